@@ -1,0 +1,35 @@
+#include "app/Folders.h"
+
+namespace lesson {
+
+ProgramFolders foldersForExecutable(const std::string& executablePath)
+{
+    const auto cut = executablePath.rfind(kSeparator);
+    ProgramFolders folders;
+    folders.ProgramDir = cut == std::string::npos ? std::string{} : executablePath.substr(0, cut + 1);
+    folders.VoiceDir = folders.ProgramDir + "voice" + kSeparator;
+    folders.ImagesDir = folders.ProgramDir + "images" + kSeparator;
+    folders.FilesDir = folders.ProgramDir + "files" + kSeparator;
+    return folders;
+}
+
+std::optional<std::string> seriesFolderOf(const std::string& programDir)
+{
+    std::string dir = programDir;
+    while (!dir.empty() && dir.back() == kSeparator)
+        dir.pop_back();
+    const auto cut = dir.rfind(kSeparator);
+    if (dir.empty() || cut == std::string::npos)
+        return std::nullopt;
+    return dir.substr(0, cut + 1);
+}
+
+std::optional<std::string> launcherPathFor(const std::string& programDir)
+{
+    const auto series = seriesFolderOf(programDir);
+    if (!series)
+        return std::nullopt;
+    return *series + "START.EXE";
+}
+
+}  // namespace lesson

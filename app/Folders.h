@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lesson {
+
+// The program's run-time folders. Each ends with the separator so that a file
+// name from a table or a word list can be appended unchanged.
+struct ProgramFolders {
+    std::string ProgramDir;
+    std::string VoiceDir;
+    std::string ImagesDir;
+    std::string FilesDir;
+};
+
+inline constexpr char kSeparator = '/';
+
+// Folders beside the executable whose full path is given.
+ProgramFolders foldersForExecutable(const std::string& executablePath);
+
+// The series folder, where the launcher lives: the parent of the program's
+// folder. A program kept at the file-system root has no series folder.
+std::optional<std::string> seriesFolderOf(const std::string& programDir);
+
+// The launcher to start on exit, or nothing when there is no series folder.
+std::optional<std::string> launcherPathFor(const std::string& programDir);
+
+}  // namespace lesson

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Folders.h"
+#include "audio/RecordingPlayer.h"
+#include "lessons/LessonTable.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QTabWidget;
+
+namespace lesson {
+
+class DictationPage;
+class ErrorDisplay;
+
+inline const QString kWindowCaption = QStringLiteral("Tallovan  (Hungarian Version )  Lesson 05");
+
+// The lesson window: 29 letter pages and the Dictation page. It owns the one
+// recording player, and every handler it wires reports through `errors`.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // `executablePath` is the running program's real path; the lesson's
+    // folders sit beside it.
+    TForm1(const QString& executablePath, ErrorDisplay& errors);
+    ~TForm1() override;
+
+    const ProgramFolders& folders() const { return m_folders; }
+    QTabWidget* PageControl1() const { return m_pages; }
+    DictationPage* dictationPage() const { return m_dictationPage; }
+    RecordingPlayer& MediaPlayer1() { return m_player; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate(const QString& executablePath);
+    void FormClose();
+    void buildPages();
+
+    ErrorDisplay& m_errors;
+    ProgramFolders m_folders;
+    LessonTable m_table;
+    RecordingPlayer m_player;
+    QTabWidget* m_pages = nullptr;
+    DictationPage* m_dictationPage = nullptr;
+    bool m_placed = false;
+};
+
+}  // namespace lesson

@@ -1,0 +1,59 @@
+#include "dictation/Dictation.h"
+
+#include "dictation/Pace.h"
+
+namespace lesson {
+
+void Dictation::loadList()
+{
+    m_list.load(listPath());
+    m_view.showWordCount(wordCountText(m_list.count()));
+}
+
+void Dictation::evaluatePace(int sliderPosition)
+{
+    const Pace pace = paceFor(sliderPosition, m_list.count());
+    m_timer.setInterval(pace.intervalMs);
+    m_view.showTimeToFinish(timeToFinishText(pace));
+}
+
+void Dictation::enter(Phase phase)
+{
+    m_phase = phase;
+    m_timer.setEnabled(phase == Phase::Running);
+    m_view.showRunning(phase == Phase::Running);
+}
+
+void Dictation::beginOrStop(int sliderPosition)
+{
+    try {
+        loadList();
+    } catch (...) {
+        // Stop must always work: a learner whose list file vanished mid-run
+        // would otherwise face an error at every tick with no way out.
+        if (m_phase == Phase::Running)
+            enter(Phase::Idle);
+        throw;
+    }
+    evaluatePace(sliderPosition);
+    enter(m_phase == Phase::Idle ? Phase::Running : Phase::Idle);
+    step();
+}
+
+void Dictation::step()
+{
+    // At or beyond the end, not only at it: a list shortened while the
+    // program runs must start over rather than fail at every step.
+    if (m_wordIndex >= m_list.count())
+        m_wordIndex = 0;
+    const std::string& entry = m_list.entry(m_wordIndex);
+    const std::string caption = ExtractBetween(entry, '[', ']');
+    const std::string picture = ExtractBetween(entry, '(', ')');
+    const std::string recording = ExtractBetween(entry, '{', '}');
+    m_view.showCaptionPicture(m_folders.ImagesDir + caption);
+    m_view.showWordPicture(m_folders.ImagesDir + picture);
+    m_view.playRecording(m_folders.VoiceDir + recording);
+    ++m_wordIndex;
+}
+
+}  // namespace lesson

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/Folders.h"
+#include "dictation/PacedTimer.h"
+#include "dictation/WordList.h"
+
+#include <cstdint>
+#include <string>
+
+namespace lesson {
+
+// What a dictation shows and plays. Loading calls throw the learner's error
+// text; the dictation lets them pass and keeps the state it had reached.
+class DictationView {
+public:
+    virtual ~DictationView() = default;
+    virtual void showCaptionPicture(const std::string& path) = 0;
+    virtual void showWordPicture(const std::string& path) = 0;
+    virtual void playRecording(const std::string& path) = 0;
+    virtual void showWordCount(const std::string& text) = 0;
+    virtual void showTimeToFinish(const std::string& text) = 0;
+    virtual void showRunning(bool running) = 0;
+};
+
+// The dictation: a word list presented one entry per step, on a timer, over
+// and over. Two phases: Idle (the button offers "Begin") and Running.
+class Dictation {
+public:
+    enum class Phase { Idle, Running };
+
+    Dictation(ProgramFolders folders, DictationView& view, PacedTimer& timer)
+        : m_folders(std::move(folders)), m_view(view), m_timer(timer) {}
+
+    // Reads "m.txt" afresh and shows its count.
+    void loadList();
+    // Sets the pace from the slider and shows the time of one pass.
+    void evaluatePace(int sliderPosition);
+    // Begin or Stop, then one step at once.
+    void beginOrStop(int sliderPosition);
+    // Presents entry `wordIndex()` and moves on; a failure leaves the index
+    // where it was so the next step tries the same entry again.
+    void step();
+
+    Phase phase() const { return m_phase; }
+    std::uint32_t wordIndex() const { return m_wordIndex; }
+    void setWordIndex(std::uint32_t index) { m_wordIndex = index; }
+    const WordList& list() const { return m_list; }
+    std::string listPath() const { return m_folders.FilesDir + "m.txt"; }
+
+private:
+    void enter(Phase phase);
+
+    ProgramFolders m_folders;
+    DictationView& m_view;
+    PacedTimer& m_timer;
+    WordList m_list;
+    Phase m_phase = Phase::Idle;
+    std::uint32_t m_wordIndex = 0;
+};
+
+}  // namespace lesson

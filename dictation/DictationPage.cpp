@@ -1,0 +1,153 @@
+#include "dictation/DictationPage.h"
+
+#include "app/ErrorDisplay.h"
+#include "audio/RecordingPlayer.h"
+#include "dictation/PictureLoader.h"
+#include "lessons/PictureView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace lesson {
+namespace {
+
+QFont boldFont(int pixelSize)
+{
+    QFont font;
+    font.setBold(true);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    return font;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, QRect geometry)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    if (geometry.size().isEmpty()) {
+        widget->move(geometry.topLeft());
+        widget->adjustSize();
+    } else {
+        widget->setGeometry(geometry);
+    }
+    return widget;
+}
+
+constexpr int kControlTextPixels = 19;
+
+}  // namespace
+
+DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, RecordingPlayer& player,
+                             ErrorDisplay& errors)
+    : QWidget(parent), m_player(player), m_errors(errors), m_dictation(folders, *this, m_pacedTimer)
+{
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+
+    m_wordPicture = place(new PictureView(this, false), "Image286", {296, 56, 380, 145});
+    m_captionPicture = place(new PictureView(this, false), "Image285", {296, 224, 380, 50});
+
+    m_slider = place(new QSlider(Qt::Horizontal, this), "TrackBar1", {296, 320, 297, 45});
+    m_slider->setRange(0, 5);
+    m_slider->setValue(2);
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(1);
+    m_slider->setTickInterval(1);
+    m_slider->setTickPosition(QSlider::TicksBelow);
+    m_slider->setAccessibleName(tr("Seconds between two words"));
+
+    m_paceLabel = new QLabel(tr("Seconds between two words"), this);
+    m_paceLabel->setFont(boldFont(0));
+    place(m_paceLabel, "Label1", {296, 360, 0, 0});
+
+    m_beginStop = new QPushButton(QStringLiteral("Begin"), this);
+    m_beginStop->setFont(boldFont(kControlTextPixels));
+    place(m_beginStop, "Button5", {304, 472, 97, 33});
+
+    m_wordCount = new QLabel(QStringLiteral("Number of Words"), this);
+    m_wordCount->setFont(boldFont(kControlTextPixels));
+    place(m_wordCount, "Label2", {304, 520, 0, 0});
+
+    m_timeToFinish = new QLabel(QStringLiteral("Time to Finish"), this);
+    m_timeToFinish->setFont(boldFont(kControlTextPixels));
+    place(m_timeToFinish, "Label3", {304, 552, 0, 0});
+
+    m_load = place(new QPushButton(QStringLiteral("load file"), this), "Button6", {432, 552, 75, 25});
+    m_load->hide();
+
+    // Every handler of the page goes through the error display.
+    connect(m_slider, &QSlider::valueChanged, this, m_errors.guard([this] { TrackBar1Change(); }));
+    connect(m_beginStop, &QPushButton::clicked, this, m_errors.guard([this] { Button5Click(); }));
+    connect(m_load, &QPushButton::clicked, this, m_errors.guard([this] { Button6Click(); }));
+    connect(&m_timer, &QTimer::timeout, this, m_errors.guard([this] { Timer1Timer(); }));
+}
+
+void DictationPage::Button6Click()
+{
+    m_dictation.loadList();
+}
+
+void DictationPage::Button5Click()
+{
+    m_dictation.beginOrStop(m_slider->value());
+}
+
+void DictationPage::TrackBar1Change()
+{
+    m_dictation.evaluatePace(m_slider->value());
+}
+
+void DictationPage::Timer1Timer()
+{
+    m_dictation.step();
+}
+
+void DictationPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_errors.run([this] { TrackBar1Change(); });
+}
+
+void DictationPage::showCaptionPicture(const std::string& path)
+{
+    m_captionPicture->setPicture(loadPicture(path));
+}
+
+void DictationPage::showWordPicture(const std::string& path)
+{
+    m_wordPicture->setPicture(loadPicture(path));
+}
+
+void DictationPage::playRecording(const std::string& path)
+{
+    PlayRecording(m_player, path);
+}
+
+void DictationPage::showWordCount(const std::string& text)
+{
+    m_wordCount->setText(QString::fromStdString(text));
+    m_wordCount->adjustSize();
+}
+
+void DictationPage::showTimeToFinish(const std::string& text)
+{
+    m_timeToFinish->setText(QString::fromStdString(text));
+    m_timeToFinish->adjustSize();
+}
+
+void DictationPage::showRunning(bool running)
+{
+    m_beginStop->setText(running ? QStringLiteral("Stop") : QStringLiteral("Begin"));
+}
+
+void DictationPage::start(int ms)
+{
+    m_timer.start(ms);
+}
+
+void DictationPage::stop()
+{
+    m_timer.stop();
+}
+
+}  // namespace lesson

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace lesson {
+
+// What one slider position means: the step interval and the time one pass
+// over the list takes.
+struct Pace {
+    int intervalMs = 0;
+    std::int64_t secondsPerEntry = 0;
+    std::int64_t totalSeconds = 0;
+};
+
+Pace paceFor(int sliderPosition, std::size_t entryCount);
+
+// "Time to Finish : 240 secondes".
+std::string timeToFinishText(const Pace& pace);
+
+}  // namespace lesson

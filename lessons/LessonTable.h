@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lesson {
+
+enum class PictureRole { Letter, Word, Strip };
+
+// One picture of a letter page, as the content table gives it.
+struct PictureRow {
+    int page = 0;  // 1 to 29, in tab order
+    std::string control;  // object name, e.g. "Image3"
+    PictureRole role = PictureRole::Word;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::string sound;  // recording in the voice folder; empty for strips
+    std::string arabic;  // vowelled word, or the letter's vowelled name
+    int mark = 0;  // 1-based letter of `arabic` that the page teaches
+    std::string hungarian;  // for strips: their word's
+    std::string english;  // for letters: the Latin name
+    std::string art;  // the illustration, an emoji
+
+    bool clickable() const { return role != PictureRole::Strip; }
+    // "oroszlán (lion)" for a word and its strip, the name for a letter.
+    std::string caption() const;
+    // The page's letter: the `mark`-th letter of `arabic` (UTF-8).
+    std::string letter() const;
+};
+
+// The content table: a row per picture, columns split by "|", "#" starts a
+// comment line. A strip's text is that of the word row right above it.
+class LessonTable {
+public:
+    // Throws LessonError naming the line of the first malformed row.
+    static LessonTable parse(std::string_view text);
+
+    const std::vector<PictureRow>& rows() const { return m_rows; }
+    std::vector<const PictureRow*> page(int number) const;
+    int pageCount() const;
+
+private:
+    std::vector<PictureRow> m_rows;
+};
+
+// The letters of a vowelled word, without its vowel signs, each as UTF-8.
+std::vector<std::string> baseLetters(std::string_view arabic);
+
+}  // namespace lesson

@@ -1,0 +1,61 @@
+#include "lessons/LetterPage.h"
+
+#include "app/ErrorDisplay.h"
+#include "app/LessonError.h"
+#include "lessons/PictureView.h"
+#include "resources/Jpeg.h"
+
+#include <QFile>
+
+namespace lesson {
+
+QString letterPictureResource(const std::string& control)
+{
+    return QStringLiteral(":/letter-pages/%1.jpg").arg(QString::fromStdString(control));
+}
+
+QImage loadLetterPicture(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotOpenFile(resource.toStdString());
+    const QByteArray bytes = file.readAll();
+    RgbImage rgb = decodeJpeg(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                              resource.toStdString());
+    return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
+}
+
+LetterPage::LetterPage(QWidget* parent, const std::vector<const PictureRow*>& rows, ErrorDisplay& errors,
+                       const Activate& activate)
+    : QWidget(parent), m_errors(errors)
+{
+    for (const PictureRow* row : rows) {
+        auto* view = new PictureView(this, row->clickable());
+        view->setObjectName(QString::fromStdString(row->control));
+        view->setGeometry(row->left, row->top, row->width, row->height);
+        const QString caption = QString::fromStdString(row->caption());
+        view->setAccessibleName(caption);
+        if (row->clickable()) {
+            view->setToolTip(caption);
+            connect(view, &PictureView::activated, this, [activate, sound = row->sound] { activate(sound); });
+        }
+        m_pictures.push_back({view, letterPictureResource(row->control)});
+    }
+}
+
+void LetterPage::loadPictures()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    for (const Placed& placed : m_pictures)
+        placed.view->setPicture(loadLetterPicture(placed.resource));
+}
+
+void LetterPage::showEvent(QShowEvent* event)
+{
+    m_errors.run([this] { loadPictures(); });
+    QWidget::showEvent(event);
+}
+
+}  // namespace lesson

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "lessons/LessonTable.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lesson {
+
+class ErrorDisplay;
+class PictureView;
+
+// One letter page, laid out from its rows of the content table. Its pictures
+// are decoded the first time the page is shown, so start-up pays only for the
+// page the learner sees.
+class LetterPage : public QWidget {
+    Q_OBJECT
+public:
+    using Activate = std::function<void(const std::string& sound)>;
+
+    LetterPage(QWidget* parent, const std::vector<const PictureRow*>& rows, ErrorDisplay& errors,
+               const Activate& activate);
+
+    // Decodes every picture of the page now, if not done yet.
+    void loadPictures();
+    bool picturesLoaded() const { return m_loaded; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Placed {
+        PictureView* view;
+        QString resource;
+    };
+    ErrorDisplay& m_errors;
+    std::vector<Placed> m_pictures;
+    bool m_loaded = false;
+};
+
+// Where the build puts a control's picture inside the program.
+QString letterPictureResource(const std::string& control);
+
+// Reads and decodes an embedded picture of the letter pages.
+QImage loadLetterPicture(const QString& resource);
+
+}  // namespace lesson

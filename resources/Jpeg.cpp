@@ -1,0 +1,118 @@
+#include "resources/Jpeg.h"
+
+#include "app/LessonError.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+
+namespace lesson {
+namespace {
+
+// libjpeg reports fatal errors through a callback that must not return; the
+// jump brings control back to the decode call, which turns it into an
+// exception. Unwinding C++ frames through libjpeg itself is not safe.
+struct ErrorManager {
+    jpeg_error_mgr base{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+void onError(j_common_ptr info)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+void onMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        onError(info);  // corrupt or truncated data
+}
+
+// Larger than any screen this lesson will meet, small enough that a forged
+// header cannot make the decoder ask for gigabytes.
+constexpr long kMaxPixels = 64L * 1024 * 1024;
+
+}  // namespace
+
+RgbImage decodeJpeg(std::string_view bytes, const std::string& name)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = onMessage;
+
+    // Kept outside the jump's reach: everything the decoder allocates lives
+    // in its own pools, which jpeg_destroy_decompress frees.
+    RgbImage* volatile result = new RgbImage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        delete result;
+        throw LessonError("Cannot decode " + name + ": " + errors.message);
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (static_cast<long>(info.output_width) * static_cast<long>(info.output_height) > kMaxPixels) {
+        jpeg_destroy_decompress(&info);
+        delete result;
+        throw LessonError("Cannot decode " + name + ": the picture is too large");
+    }
+    result->width = static_cast<int>(info.output_width);
+    result->height = static_cast<int>(info.output_height);
+    const std::size_t stride = static_cast<std::size_t>(result->width) * 3;
+    result->pixels.resize(stride * static_cast<std::size_t>(result->height));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = result->pixels.data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    RgbImage image = std::move(*result);
+    delete result;
+    return image;
+}
+
+std::string encodeJpeg(const RgbImage& image, int quality)
+{
+    jpeg_compress_struct info{};
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    unsigned char* volatile buffer = nullptr;
+    unsigned long size = 0;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+        throw LessonError(std::string("Cannot encode picture: ") + errors.message);
+    }
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(image.width);
+    info.image_height = static_cast<JDIMENSION>(image.height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPROW>(image.pixels.data() + stride * info.next_scanline);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    buffer = out;
+    std::string bytes(reinterpret_cast<const char*>(buffer), size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+}  // namespace lesson

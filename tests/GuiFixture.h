@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/ErrorDisplay.h"
+#include "app/TForm1.h"
+
+#include "TempDir.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <memory>
+
+namespace lesson::testing {
+
+// The lesson window with its error boxes recorded instead of shown.
+class LessonWindow {
+public:
+    // The window of the program built beside the generated content.
+    LessonWindow() : LessonWindow(QStringLiteral(LESSON_DIR "/Project1")) {}
+    explicit LessonWindow(const QString& executable)
+        : errors([this](const QString& text) { shown << text; }),
+          form(std::make_unique<TForm1>(executable, errors))
+    {
+    }
+
+    QStringList shown;
+    ErrorDisplay errors;
+    std::unique_ptr<TForm1> form;
+};
+
+// A lesson folder of its own, with copies of chosen generated files.
+inline void copyFromLesson(const TempDir& dir, const std::string& relative)
+{
+    const auto to = dir.path() / relative;
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy(std::filesystem::path(LESSON_DIR) / relative, to,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace lesson::testing

@@ -1,0 +1,144 @@
+#include "GuiFixture.h"
+
+#include "dictation/DictationPage.h"
+#include "dictation/PictureLoader.h"
+#include "dictation/WordList.h"
+#include "lessons/PictureView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace lesson {
+namespace {
+
+using testing::LessonWindow;
+
+class DictationPageTest : public ::testing::Test {
+protected:
+    template <typename T>
+    T* control(const char* name)
+    {
+        T* found = lesson.form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void showDictation() { lesson.form->PageControl1()->setCurrentIndex(29); }
+    // A tick of Timer1, delivered the way the event loop delivers it.
+    void tick() { lesson.errors.run([this] { lesson.form->dictationPage()->Timer1Timer(); }); }
+
+    LessonWindow lesson;
+};
+
+TEST_F(DictationPageTest, ControlsStartInTheirDesignState)
+{
+    EXPECT_EQ(control<PictureView>("Image286")->geometry(), QRect(296, 56, 380, 145));
+    EXPECT_EQ(control<PictureView>("Image285")->geometry(), QRect(296, 224, 380, 50));
+    auto* slider = control<QSlider>("TrackBar1");
+    EXPECT_EQ(slider->geometry(), QRect(296, 320, 297, 45));
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 5);
+    EXPECT_EQ(slider->value(), 2);
+    EXPECT_EQ(slider->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(slider->tickInterval(), 1);
+    EXPECT_EQ(control<QPushButton>("Button5")->text(), "Begin");
+    EXPECT_EQ(control<QPushButton>("Button5")->geometry(), QRect(304, 472, 97, 33));
+    EXPECT_TRUE(control<QPushButton>("Button6")->isHidden());
+    EXPECT_EQ(control<QLabel>("Label3")->text(), "Time to Finish");
+    EXPECT_EQ(control<QLabel>("Label1")->pos(), QPoint(296, 360));
+    EXPECT_FALSE(lesson.form->dictationPage()->Timer1().enabled());
+    EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive());
+    EXPECT_EQ(lesson.form->dictationPage()->Timer1().interval(), 3000);
+}
+
+TEST_F(DictationPageTest, ShowingThePageAndMovingTheSliderSetThePace)
+{
+    lesson.form->show();
+    showDictation();
+    EXPECT_EQ(control<QLabel>("Label3")->text(), "Time to Finish : 226 secondes");
+    EXPECT_EQ(lesson.form->dictationPage()->Timer1().interval(), 2000);
+    control<QSlider>("TrackBar1")->setValue(5);
+    EXPECT_EQ(control<QLabel>("Label3")->text(), "Time to Finish : 565 secondes");
+    EXPECT_EQ(lesson.form->dictationPage()->Timer1().interval(), 5000);
+}
+
+TEST_F(DictationPageTest, BeginRunsTheTimerAndStopHaltsIt)
+{
+    lesson.form->show();
+    showDictation();
+    auto* button = control<QPushButton>("Button5");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(button->text(), "Stop");
+    EXPECT_TRUE(lesson.form->dictationPage()->clock().isActive());
+    EXPECT_EQ(lesson.form->dictationPage()->clock().interval(), 2000);
+    EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 1u);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(button->text(), "Begin");
+    EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive());
+    EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 2u);
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+}
+
+TEST_F(DictationPageTest, ThreeStepsShowAndPlayThreeEntriesInOrder)
+{
+    testing::TempDir dir;
+    const std::string output = dir.dir() + "played.raw";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+
+    const std::string lessonDir = LESSON_DIR;
+    WordList list;
+    list.load(lessonDir + "/files/m.txt");
+    RecordingPlayer& player = lesson.form->MediaPlayer1();
+
+    QTest::mouseClick(control<QPushButton>("Button5"), Qt::LeftButton);
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        if (i > 0)
+            tick();
+        const std::string& line = list.entry(i);
+        SCOPED_TRACE(line);
+        const QImage caption = loadPicture(lessonDir + "/images/" + ExtractBetween(line, '[', ']'));
+        const QImage picture = loadPicture(lessonDir + "/images/" + ExtractBetween(line, '(', ')'));
+        EXPECT_EQ(control<PictureView>("Image285")->picture(), caption);
+        EXPECT_EQ(control<PictureView>("Image286")->picture(), picture);
+        EXPECT_EQ(player.fileName(), lessonDir + "/voice/" + ExtractBetween(line, '{', '}'));
+        EXPECT_TRUE(player.isPlaying());
+        EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), i + 1);
+    }
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(DictationPageErrors, BrokenEntryIsReportedAndTriedAgain)
+{
+    testing::TempDir dir;
+    testing::copyFromLesson(dir, "voice/a1.mp3");
+    testing::copyFromLesson(dir, "images/oroszlan.jpg");
+    testing::copyFromLesson(dir, "images/lion.jpg");
+    dir.write("files/m.txt", "[oroszlan.jpg] (lion.gif) {a1.mp3}\n");
+    LessonWindow lesson(QString::fromStdString(dir.dir() + "Project1"));
+    auto* page = lesson.form->dictationPage();
+
+    QTest::mouseClick(lesson.form->findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    ASSERT_EQ(lesson.shown.size(), 1);
+    EXPECT_EQ(lesson.shown[0], "Unknown picture file extension (.gif)");
+    EXPECT_FALSE(lesson.form->findChild<PictureView*>("Image285")->picture().isNull())
+        << "what loaded before the failure stays shown";
+    EXPECT_EQ(page->dictation().wordIndex(), 0u);
+
+    dir.write("files/m.txt", "[oroszlan.jpg] (lion.jpg) {a1.mp3}\n");
+    page->Button6Click();
+    lesson.errors.run([page] { page->Timer1Timer(); });
+    EXPECT_EQ(lesson.shown.size(), 1);
+    EXPECT_EQ(page->dictation().wordIndex(), 1u);
+}
+
+}  // namespace
+}  // namespace lesson

@@ -1,0 +1,203 @@
+#include "app/LessonError.h"
+#include "dictation/FileBytes.h"
+#include "lessons/LessonTable.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace lesson {
+namespace {
+
+TEST(LessonTable, ParsesRowsAndGivesStripsTheirWordsText)
+{
+    const LessonTable table = LessonTable::parse(
+        "# a comment\n"
+        "1 | Image1 | letter | 152 | 87 | 481 | 78 | 1.mp3 | أَلِفْ | 1 | | Alif |\n"
+        "\n"
+        "1 | Image3 | word | 449 | 184 | 342 | 140 | a1.mp3 | أَسَدْ | 1 | oroszlán | lion | 🦁\n"
+        "1 | Image69 | strip | 448 | 328 | 342 | 47 | | | | | |\n");
+    ASSERT_EQ(table.rows().size(), 3u);
+    const PictureRow& word = table.rows()[1];
+    EXPECT_EQ(word.control, "Image3");
+    EXPECT_EQ(word.caption(), "oroszlán (lion)");
+    EXPECT_EQ(word.letter(), "أ");
+    EXPECT_EQ(table.rows()[2].caption(), "oroszlán (lion)");
+    EXPECT_FALSE(table.rows()[2].clickable());
+    EXPECT_EQ(table.rows()[0].caption(), "Alif");
+    EXPECT_EQ(table.pageCount(), 1);
+}
+
+TEST(LessonTable, MalformedRowsNameTheirLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 | Image1 | letter | 1 | 2 | 3 | 4 | 1.mp3 | ا | 1 | |", "line 1: expected 13 columns"},
+        {"x | Image1 | letter | 1 | 2 | 3 | 4 | 1.mp3 | ا | 1 | | Alif |", "line 1: \"x\" is not a number"},
+        {"\n1 | Image1 | button | 1 | 2 | 3 | 4 | 1.mp3 | ا | 1 | | Alif |", "line 2: unknown role \"button\""},
+        {"1 | Image1 | letter | 1 | 2 | 3 | 4 | | ا | 1 | | Alif |", "Image1 is clickable but has no recording"},
+        {"1 | Image1 | letter | 1 | 2 | 0 | 4 | 1.mp3 | ا | 1 | | Alif |", "a picture needs a control name and a size"},
+        {"1 | Image69 | strip | 1 | 2 | 3 | 4 | | | | | |", "strip Image69 does not follow a word picture"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            LessonTable::parse(text);
+            ADD_FAILURE() << text;
+        } catch (const LessonError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(LessonTable, BaseLettersSkipVowelSigns)
+{
+    const std::vector<std::string> letters{"ت", "ف", "ا", "ح", "ة"};
+    EXPECT_EQ(baseLetters("تُفَّاحَةْ"), letters);
+}
+
+// The lesson's own table, as the build ships it.
+class ShippedTable : public ::testing::Test {
+protected:
+    const LessonTable table = LessonTable::parse(readFileBytes(CONTENT_TABLE));
+};
+
+// Each page's letter recording, then its word pictures and recordings, right
+// column then left, top to bottom. "*" is a word with a recording of its own
+// whose name the table chooses.
+const char* const kBindings[] = {
+    "1.mp3 Image3=a1.mp3 Image4=* Image5=a3.mp3 Image68=*",
+    "1.mp3 Image75=a5.mp3 Image76=* Image77=a7.mp3 Image78=*",
+    "2.mp3 Image7=a9.mp3 Image8=* Image9=a11.mp3 Image10=*",
+    "3.mp3 Image16=a13.mp3 Image17=a14.mp3 Image18=* Image19=a16.mp3 Image20=*",
+    "4.mp3 Image24=a18.mp3 Image25=* Image26=a20.mp3 Image60=*",
+    "5.mp3 Image32=a22.mp3 Image33=* Image34=a24.mp3 Image35=*",
+    "6.mp3 Image42=a26.mp3 Image43=* Image44=a28.mp3 Image45=*",
+    "7.mp3 Image52=a30.mp3 Image53=* Image54=a32.mp3 Image55=*",
+    "8.mp3 Image279=aa70.mp3 Image280=* Image281=aa72.mp3",
+    "9.mp3 Image85=a34.mp3 Image86=* Image87=a36.mp3",
+    "10.mp3 Image95=a37.mp3 Image96=* Image93=a39.mp3 Image94=*",
+    "11.mp3 Image103=a41.mp3 Image104=* Image105=a43.mp3",
+    "12.mp3 Image111=a44.mp3 Image112=* Image113=a46.mp3 Image114=*",
+    "13.mp3 Image121=a48.mp3 Image122=* Image123=a50.mp3 Image124=*",
+    "14.mp3 Image131=a52.mp3 Image132=* Image133=a54.mp3 Image134=*",
+    "15.mp3 Image141=a56.mp3 Image142=* Image143=a58.mp3 Image144=*",
+    "16.mp3 Image151=a60.mp3 Image152=* Image153=a62.mp3 Image154=*",
+    "17.mp3 Image161=a64.mp3 Image162=* Image163=a66.mp3 Image164=*",
+    "18.mp3 Image171=a68.mp3 Image172=* Image173=a70.mp3 Image174=*",
+    "19.mp3 Image181=a72.mp3 Image182=* Image183=a74.mp3 Image184=*",
+    "20.mp3 Image191=a76.mp3 Image192=* Image193=a78.mp3 Image194=*",
+    "21.mp3 Image201=a80.mp3 Image202=* Image203=a82.mp3 Image204=*",
+    "22.mp3 Image211=a84.mp3 Image212=* Image213=a86.mp3 Image214=*",
+    "23.mp3 Image221=a88.mp3 Image222=* Image223=a90.mp3 Image224=*",
+    "24.mp3 Image231=a92.mp3 Image232=* Image233=a94.mp3 Image234=*",
+    "25.mp3 Image241=a96.mp3 Image242=* Image243=a98.mp3 Image244=*",
+    "26.mp3 Image251=a100.mp3 Image252=* Image253=a102.mp3 Image254=*",
+    "27.mp3 Image261=a104.mp3 Image263=* Image262=a106.mp3",
+    "28.mp3 Image269=a107.mp3 Image270=* Image271=a109.mp3 Image272=*",
+};
+
+// The letter each page teaches, in tab order.
+const char* const kLetters[] = {"ا", "ا", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر", "ز", "س", "ش", "ص",
+                                "ض", "ط", "ظ", "ع", "غ", "ف", "ق", "ك", "ل", "م", "ن", "ه", "و", "ي"};
+
+TEST_F(ShippedTable, EveryPageHasItsLetterWordsAndRecordings)
+{
+    ASSERT_EQ(table.pageCount(), 29);
+    ASSERT_EQ(table.rows().size(), 255u);
+    std::set<std::string> sounds;
+    std::set<std::string> controls;
+    for (int page = 1; page <= 29; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        std::istringstream expected(kBindings[page - 1]);
+        std::string letterSound;
+        expected >> letterSound;
+        const auto rows = table.page(page);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front()->role, PictureRole::Letter);
+        EXPECT_EQ(rows.front()->sound, letterSound);
+
+        std::vector<const PictureRow*> words;
+        for (const PictureRow* row : rows) {
+            EXPECT_TRUE(controls.insert(row->control).second) << row->control << " twice";
+            if (row->role == PictureRole::Word)
+                words.push_back(row);
+        }
+        std::string binding;
+        std::size_t i = 0;
+        for (; expected >> binding; ++i) {
+            ASSERT_LT(i, words.size());
+            const std::string control = binding.substr(0, binding.find('='));
+            const std::string sound = binding.substr(binding.find('=') + 1);
+            EXPECT_EQ(words[i]->control, control);
+            if (sound != "*") {
+                EXPECT_EQ(words[i]->sound, sound);
+            } else {
+                // Its own recording: the next number after the word above it.
+                const std::smatch above = [&] {
+                    std::smatch m;
+                    std::regex_match(words[i - 1]->sound, m, std::regex("([a-z]+)([0-9]+)\\.mp3"));
+                    return m;
+                }();
+                ASSERT_FALSE(above.empty());
+                EXPECT_EQ(words[i]->sound, above[1].str() + std::to_string(std::stoi(above[2]) + 1) + ".mp3");
+            }
+            EXPECT_TRUE(sounds.insert(words[i]->sound).second) << words[i]->sound << " twice";
+            std::string letter = words[i]->letter();
+            if (letter == "أ" || letter == "إ" || letter == "آ")
+                letter = "ا";
+            EXPECT_EQ(letter, kLetters[page - 1]) << words[i]->arabic << " marks " << words[i]->mark;
+            EXPECT_FALSE(words[i]->hungarian.empty());
+            EXPECT_FALSE(words[i]->english.empty());
+            EXPECT_FALSE(words[i]->art.empty());
+        }
+        EXPECT_EQ(i, words.size());
+    }
+    EXPECT_EQ(sounds.size(), 113u);
+}
+
+TEST_F(ShippedTable, GeometryStaysWithinThePageLayout)
+{
+    const std::map<std::string, std::array<int, 4>> firstPage{
+        {"Image1", {152, 87, 481, 78}},   {"Image3", {449, 184, 342, 140}}, {"Image69", {448, 328, 342, 47}},
+        {"Image4", {448, 424, 342, 140}}, {"Image70", {448, 569, 342, 47}}, {"Image5", {40, 186, 342, 140}},
+        {"Image71", {39, 328, 342, 47}},  {"Image68", {36, 424, 342, 140}}, {"Image72", {35, 570, 342, 47}},
+    };
+    for (const PictureRow* row : table.page(1))
+        EXPECT_EQ(firstPage.at(row->control), (std::array{row->left, row->top, row->width, row->height}));
+
+    const PictureRow* word = nullptr;
+    for (const PictureRow& row : table.rows()) {
+        SCOPED_TRACE(row.control);
+        switch (row.role) {
+        case PictureRole::Letter:
+            EXPECT_GE(row.left * 2 + row.width, 2 * 386);
+            EXPECT_LE(row.left * 2 + row.width, 2 * 444);
+            EXPECT_TRUE(row.top >= 8 && row.top <= 88);
+            EXPECT_TRUE(row.width >= 185 && row.width <= 481 && row.height >= 49 && row.height <= 81);
+            break;
+        case PictureRole::Word: {
+            const bool right = row.left >= 408 && row.left <= 488;
+            const bool left = row.left >= 8 && row.left <= 64;
+            EXPECT_TRUE(right || left);
+            const bool upper = row.top >= 84 && row.top <= 192;
+            const bool lower = row.top >= 368 && row.top <= 447;
+            const bool middle = row.page == 4 && row.top == 265;
+            EXPECT_TRUE(upper || lower || middle) << row.top;
+            EXPECT_TRUE(row.width >= 313 && row.width <= 380 && row.height >= 113 && row.height <= 157);
+            word = &row;
+            break;
+        }
+        case PictureRole::Strip:
+            ASSERT_NE(word, nullptr);
+            EXPECT_LE(std::abs(row.top - (word->top + word->height)), 6);
+            EXPECT_LE(std::abs(row.left - word->left), 24);
+            EXPECT_TRUE(row.width >= 313 && row.width <= 369 && row.height >= 41 && row.height <= 50);
+            break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lesson

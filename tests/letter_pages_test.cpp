@@ -1,0 +1,128 @@
+#include "GuiFixture.h"
+
+#include "dictation/FileBytes.h"
+#include "lessons/LetterPage.h"
+#include "lessons/PictureView.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lesson {
+namespace {
+
+using testing::LessonWindow;
+
+class LetterPages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lesson.form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(lesson.form.get()));
+    }
+    QWidget* page(int number) { return lesson.form->PageControl1()->widget(number - 1); }
+    PictureView* picture(int number, const std::string& control)
+    {
+        return page(number)->findChild<PictureView*>(QString::fromStdString(control));
+    }
+
+    LessonWindow lesson;
+    const LessonTable table = LessonTable::parse(readFileBytes(CONTENT_TABLE));
+};
+
+TEST_F(LetterPages, EveryPictureIsPlacedAndEveryClickPlaysItsOwnRecording)
+{
+    RecordingPlayer& player = lesson.form->MediaPlayer1();
+    const std::string voice = lesson.form->folders().VoiceDir;
+    int clickable = 0;
+    for (const PictureRow& row : table.rows()) {
+        SCOPED_TRACE(row.control);
+        lesson.form->PageControl1()->setCurrentIndex(row.page - 1);
+        PictureView* view = picture(row.page, row.control);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->geometry(), QRect(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(view->picture().size(), view->size()) << "shown at natural size";
+        EXPECT_EQ(view->accessibleName(), QString::fromStdString(row.caption()));
+
+        const std::string before = player.fileName();
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 10));
+        if (row.clickable()) {
+            ++clickable;
+            EXPECT_EQ(player.fileName(), voice + row.sound);
+            EXPECT_TRUE(player.isOpen());
+            EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
+        } else {
+            EXPECT_EQ(player.fileName(), before) << "a strip plays nothing";
+            const QPoint centre = view->geometry().center();
+            EXPECT_FALSE(qobject_cast<PictureView*>(page(row.page)->childAt(centre)))
+                << "clicks on a strip reach no picture";
+        }
+    }
+    EXPECT_EQ(clickable, 29 + 113);
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+}
+
+TEST_F(LetterPages, SharedAndLookalikeBindings)
+{
+    RecordingPlayer& player = lesson.form->MediaPlayer1();
+    const std::string voice = lesson.form->folders().VoiceDir;
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1, "Image1", "1.mp3"},     {2, "Image73", "1.mp3"},   {4, "Image14", "3.mp3"},
+        {17, "Image149", "16.mp3"}, {9, "Image279", "aa70.mp3"}, {9, "Image281", "aa72.mp3"},
+        {19, "Image173", "a70.mp3"}, {20, "Image181", "a72.mp3"},
+    };
+    for (const auto& [pageNumber, control, sound] : cases) {
+        lesson.form->PageControl1()->setCurrentIndex(pageNumber - 1);
+        QTest::mouseClick(picture(pageNumber, control), Qt::LeftButton);
+        EXPECT_EQ(player.fileName(), voice + sound) << control;
+    }
+}
+
+TEST_F(LetterPages, KeyboardPlaysTheFocusedPictureAndTooltipsName)
+{
+    RecordingPlayer& player = lesson.form->MediaPlayer1();
+    PictureView* lion = picture(1, "Image3");
+    EXPECT_EQ(lion->toolTip(), QString::fromUtf8("oroszlán (lion)"));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        PlayRecording(player, lesson.form->folders().VoiceDir + "1.mp3");
+        QTest::keyClick(lion, key);
+        EXPECT_EQ(player.fileName(), lesson.form->folders().VoiceDir + "a1.mp3");
+    }
+    EXPECT_EQ(lion->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(picture(1, "Image69")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(LetterPages, PicturesAreDecodedWhenTheirPageIsFirstShown)
+{
+    auto* yaa = qobject_cast<LetterPage*>(page(29));
+    ASSERT_NE(yaa, nullptr);
+    EXPECT_FALSE(yaa->picturesLoaded());
+    EXPECT_TRUE(picture(29, "Image267")->picture().isNull());
+    lesson.form->PageControl1()->setCurrentIndex(28);
+    EXPECT_TRUE(yaa->picturesLoaded());
+    EXPECT_EQ(picture(29, "Image267")->picture().size(), picture(29, "Image267")->size());
+}
+
+TEST(LetterPagesWithoutVoice, MissingRecordingIsReportedAndLaterClicksWork)
+{
+    testing::TempDir dir;
+    testing::copyFromLesson(dir, "files/m.txt");
+    LessonWindow lesson(QString::fromStdString(dir.dir() + "Project1"));
+    RecordingPlayer& player = lesson.form->MediaPlayer1();
+    auto* lion = lesson.form->PageControl1()->widget(0)->findChild<PictureView*>("Image3");
+
+    QTest::mouseClick(lion, Qt::LeftButton);
+    ASSERT_EQ(lesson.shown.size(), 1);
+    EXPECT_FALSE(lesson.shown[0].isEmpty());
+    EXPECT_FALSE(player.isOpen());
+
+    testing::copyFromLesson(dir, "voice");
+    QTest::mouseClick(lion, Qt::LeftButton);
+    EXPECT_EQ(lesson.shown.size(), 1);
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_EQ(player.fileName(), dir.dir() + "voice/a1.mp3");
+}
+
+}  // namespace
+}  // namespace lesson

@@ -1,0 +1,117 @@
+// The player against SDL's disk driver: whatever it plays lands, decoded, in
+// a file that the test reads back.
+#include "audio/RecordingPlayer.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <thread>
+
+namespace lesson {
+namespace {
+
+const std::string kVoice = std::string(LESSON_DIR) + "/voice/";
+
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        output = dir.dir() + "played.raw";
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    }
+    // Samples the device received, as signed 16-bit values.
+    std::vector<std::int16_t> played() const
+    {
+        std::ifstream in(output, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+    static void wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+    testing::TempDir dir;
+    std::string output;
+};
+
+TEST_F(PlayerTest, RealRecordingReachesTheDeviceAsSound)
+{
+    RecordingPlayer player;
+    PlayRecording(player, kVoice + "a1.mp3");
+    EXPECT_EQ(player.fileName(), kVoice + "a1.mp3");
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_TRUE(player.isPlaying()) << "play returns at once, with the recording still going";
+    wait(0.8);
+
+    const auto samples = played();
+    ASSERT_GT(samples.size(), 44100u) << "less than half a second reached the device";
+    double sum = 0;
+    int loud = 0;
+    for (const std::int16_t s : samples) {
+        sum += double(s) * s;
+        loud += std::abs(s) > 1000;
+    }
+    EXPECT_GT(std::sqrt(sum / double(samples.size())), 300.0) << "the device got silence";
+    EXPECT_GT(loud, 1000);
+}
+
+TEST_F(PlayerTest, SecondRequestRestartsFromTheBeginning)
+{
+    RecordingPlayer player;
+    PlayRecording(player, kVoice + "a1.mp3");
+    wait(0.6);
+    EXPECT_GT(player.position(), 0.3);
+    PlayRecording(player, kVoice + "a1.mp3");
+    EXPECT_LT(player.position(), 0.15);
+    EXPECT_TRUE(player.isPlaying());
+}
+
+TEST_F(PlayerTest, RefusedOpenRaisesTheMixerTextAndTheNextOpenWorks)
+{
+    const std::string corrupt = dir.write("corrupt.mp3", std::string(4096, '\x5a'));
+    const std::string text = dir.write("text.mp3", "this is a word list, not a recording\n");
+    const std::string empty = dir.write("empty.mp3", "");
+    for (const std::string& bad : {dir.dir() + "missing.mp3", corrupt, text, empty, dir.dir()}) {
+        SCOPED_TRACE(bad);
+        RecordingPlayer player;
+        PlayRecording(player, kVoice + "a1.mp3");
+        try {
+            PlayRecording(player, bad);
+            ADD_FAILURE() << "opened";
+        } catch (const EMCIDeviceError& error) {
+            EXPECT_STRNE(error.what(), "");
+            EXPECT_STRNE(error.what(), "Unknown error code") << "the mixer had something to say";
+        }
+        EXPECT_FALSE(player.isOpen());
+        EXPECT_FALSE(player.isPlaying()) << "the previous recording was stopped";
+        EXPECT_EQ(player.fileName(), bad);
+
+        PlayRecording(player, kVoice + "a2.mp3");
+        EXPECT_TRUE(player.isPlaying());
+    }
+}
+
+TEST(PlayerWithoutDevice, NoDeviceIsAnOpenFailureWithTheDeviceText)
+{
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    RecordingPlayer player;
+    try {
+        PlayRecording(player, kVoice + "a1.mp3");
+        ADD_FAILURE() << "played without a device";
+    } catch (const EMCIDeviceError& error) {
+        EXPECT_STRNE(error.what(), "");
+    }
+    EXPECT_FALSE(player.isOpen());
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PlayRecording(player, kVoice + "a1.mp3");
+    EXPECT_TRUE(player.isOpen()) << "the device is tried again on the next request";
+}
+
+}  // namespace
+}  // namespace lesson

@@ -1,0 +1,94 @@
+#include "GuiFixture.h"
+
+#include "app/LessonError.h"
+#include "dictation/DictationPage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lesson {
+namespace {
+
+using testing::LessonWindow;
+
+TEST(Window, TitleCaptionSizeAndPages)
+{
+    LessonWindow lesson;
+    TForm1& form = *lesson.form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    EXPECT_EQ(QApplication::applicationName(), "Tallovan (lesson 5)");
+    EXPECT_EQ(form.windowTitle(), "Tallovan  (Hungarian Version )  Lesson 05");
+    EXPECT_EQ(form.frameGeometry().size(), QSize(942, 709));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
+
+    const QStringList captions{"Alif 2", "Alif 1", "Baa",   "Ta",   "Tha",  "Jim",  "Ha",   "hkaa", "Dal",  "Dhal",
+                               "Ra",     "Zin",    "Sin",   "Chin", "Sad",  "thad", "Ta",   "tha",  "aayn", "Ghayn",
+                               "Faa",    "Kaaf",   "kaaf",  "Lam",  "Mim",  "Noun", "Haa",  "Waw",  "Yaa",  "Dictation"};
+    const QStringList names{"TabSheet3",  "TabSheet8",  "TabSheet1",  "TabSheet2",  "TabSheet4",  "TabSheet5",
+                            "TabSheet6",  "TabSheet7",  "TabSheet29", "TabSheet9",  "TabSheet10", "TabSheet11",
+                            "TabSheet12", "TabSheet13", "TabSheet14", "TabSheet15", "TabSheet16", "TabSheet17",
+                            "TabSheet18", "TabSheet19", "TabSheet20", "TabSheet21", "TabSheet22", "TabSheet23",
+                            "TabSheet24", "TabSheet25", "TabSheet26", "TabSheet27", "TabSheet28", "TabSheet30"};
+    QTabWidget* pages = form.PageControl1();
+    ASSERT_EQ(pages->count(), 30);
+    for (int i = 0; i < pages->count(); ++i) {
+        EXPECT_EQ(pages->tabText(i), captions[i]);
+        EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
+    }
+    EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet3");
+    EXPECT_TRUE(pages->usesScrollButtons());
+    EXPECT_EQ(form.dictationPage()->dictation().wordIndex(), 0u);
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+
+    // The word list was loaded at start-up.
+    EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), "113 Words");
+    const auto folders = form.folders();
+    EXPECT_EQ(folders.VoiceDir, std::string(LESSON_DIR) + "/voice/");
+}
+
+TEST(Window, MissingWordListIsReportedOnceAndTheLessonStillOpens)
+{
+    testing::TempDir dir;
+    LessonWindow lesson(QString::fromStdString(dir.dir() + "Project1"));
+    ASSERT_EQ(lesson.shown.size(), 1);
+    EXPECT_EQ(lesson.shown[0], QString::fromStdString("Cannot open file " + dir.dir() + "files/m.txt."));
+    EXPECT_EQ(lesson.form->PageControl1()->currentIndex(), 0);
+    EXPECT_EQ(lesson.form->findChild<QLabel*>("Label2")->text(), "Number of Words");
+}
+
+TEST(ErrorDisplay, NothingRunsWhileABoxIsOpenAndTheLoopGoesOn)
+{
+    int presented = 0;
+    int ranInside = 0;
+    ErrorDisplay* self = nullptr;
+    ErrorDisplay display([&](const QString& text) {
+        ++presented;
+        EXPECT_EQ(text, "Cannot open file /x/m.txt.");
+        // A tick arriving while the box is open: neither it nor its error runs.
+        self->run([&] {
+            ++ranInside;
+            throw LessonError("second");
+        });
+    });
+    self = &display;
+    display.run([] { throw LessonError("Cannot open file /x/m.txt"); });
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(ranInside, 0);
+    EXPECT_FALSE(display.isOpen());
+
+    int ranAfter = 0;
+    display.run([&] { ++ranAfter; });
+    EXPECT_EQ(ranAfter, 1) << "handlers run again once the box is closed";
+}
+
+}  // namespace
+}  // namespace lesson
