@@ -1,0 +1,104 @@
+// Drives a real top-level window on an X server the way a desktop would:
+//   x11_window wait-mapped <title> <timeout ms>   prints ms until it is viewable
+//   x11_window close <title> <timeout ms>         asks it to close (WM_DELETE_WINDOW)
+// Exit status 0 on success, 1 when no such window appeared in time.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string titleOf(Display* display, Window window)
+{
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+// Depth-first search for a viewable window whose title contains `title`.
+Window find(Display* display, Window root, const std::string& title)
+{
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            titleOf(display, children[i]).find(title) != std::string::npos)
+            found = children[i];
+        else
+            found = find(display, children[i], title);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fputs("usage: x11_window wait-mapped|close <title> <timeout ms>\n", stderr);
+        return 2;
+    }
+    const std::string command = argv[1];
+    const std::string title = argv[2];
+    const auto timeout = std::chrono::milliseconds(std::stol(argv[3]));
+    const auto start = std::chrono::steady_clock::now();
+
+    Display* display = nullptr;
+    while (!(display = XOpenDisplay(nullptr))) {
+        if (std::chrono::steady_clock::now() - start > timeout)
+            return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Window window = 0;
+    while (!(window = find(display, DefaultRootWindow(display), title))) {
+        if (std::chrono::steady_clock::now() - start > timeout) {
+            XCloseDisplay(display);
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (command == "wait-mapped") {
+        const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        std::printf("%.1f\n", elapsed.count());
+    } else if (command == "close") {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+    } else {
+        XCloseDisplay(display);
+        return 2;
+    }
+    XCloseDisplay(display);
+    return 0;
+}
