@@ -1,7 +1,5 @@
 #include "app/ErrorText.h"
 
-#include "app/LessonError.h"
-
 namespace lesson {
 
 std::string asSentence(std::string message)
@@ -9,11 +7,6 @@ std::string asSentence(std::string message)
     if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
         message += '.';
     return message;
-}
-
-LessonError cannotOpenFile(const std::string& path)
-{
-    return LessonError("Cannot open file " + path);
 }
 
 }  // namespace lesson

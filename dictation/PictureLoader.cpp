@@ -28,15 +28,19 @@ QImage decodeWithQt(const std::string& bytes, const std::string& path, const cha
 
 }  // namespace
 
+QImage decodeJpegImage(std::string_view bytes, const std::string& name)
+{
+    const RgbImage rgb = decodeJpeg(bytes, name);
+    return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
+}
+
 QImage loadPicture(const std::string& path)
 {
     const PictureKind kind = pictureKindOf(path);
     const std::string bytes = readFileBytes(path);
     switch (kind) {
-    case PictureKind::Jpeg: {
-        const RgbImage rgb = decodeJpeg(bytes, path);
-        return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
-    }
+    case PictureKind::Jpeg:
+        return decodeJpegImage(bytes, path);
     case PictureKind::Bitmap:
         return decodeWithQt(bytes, path, "bmp");
     case PictureKind::Icon:

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <string>
+#include <string_view>
 
 namespace lesson {
 
@@ -10,5 +11,8 @@ namespace lesson {
 // learner's error text: an unknown extension, a file that cannot be opened,
 // or the decoder's own reason, naming the file.
 QImage loadPicture(const std::string& path);
+
+// A JPEG held in memory, decoded with libjpeg; errors name `name`.
+QImage decodeJpegImage(std::string_view bytes, const std::string& name);
 
 }  // namespace lesson

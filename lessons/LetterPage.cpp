@@ -3,7 +3,7 @@
 #include "app/ErrorDisplay.h"
 #include "app/LessonError.h"
 #include "lessons/PictureView.h"
-#include "resources/Jpeg.h"
+#include "dictation/PictureLoader.h"
 
 #include <QFile>
 
@@ -20,9 +20,7 @@ QImage loadLetterPicture(const QString& resource)
     if (!file.open(QIODevice::ReadOnly))
         throw cannotOpenFile(resource.toStdString());
     const QByteArray bytes = file.readAll();
-    RgbImage rgb = decodeJpeg(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                              resource.toStdString());
-    return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
+    return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource.toStdString());
 }
 
 LetterPage::LetterPage(QWidget* parent, const std::vector<const PictureRow*>& rows, ErrorDisplay& errors,
