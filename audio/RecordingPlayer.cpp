@@ -59,7 +59,12 @@ void RecordingPlayer::play(const std::string& path)
     // so a machine without sound still shows every page.
     openDevice();
     SDL_ClearError();
-    m_music = Mix_LoadMUS(path.c_str());
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file)
+        throw EMCIDeviceError(mixerText());
+    // The decoder is chosen by what the file holds, not by its name, and the
+    // mixer closes the file whether or not it takes it.
+    m_music = Mix_LoadMUS_RW(file, SDL_TRUE);
     if (!m_music)
         throw EMCIDeviceError(mixerText());
     if (Mix_PlayMusic(m_music, 0) != 0)
