@@ -23,11 +23,18 @@ QImage loadLetterPicture(const QString& resource)
     return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource.toStdString());
 }
 
-LetterPage::LetterPage(QWidget* parent, const std::vector<const PictureRow*>& rows, ErrorDisplay& errors,
-                       const Activate& activate)
-    : QWidget(parent), m_errors(errors)
+LetterPage::LetterPage(QWidget* parent, std::vector<const PictureRow*> rows, ErrorDisplay& errors,
+                       Activate activate)
+    : QWidget(parent), m_errors(errors), m_rows(std::move(rows)), m_activate(std::move(activate))
 {
-    for (const PictureRow* row : rows) {
+}
+
+void LetterPage::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    for (const PictureRow* row : m_rows) {
         auto* view = new PictureView(this, row->clickable());
         view->setObjectName(QString::fromStdString(row->control));
         view->setGeometry(row->left, row->top, row->width, row->height);
@@ -35,14 +42,16 @@ LetterPage::LetterPage(QWidget* parent, const std::vector<const PictureRow*>& ro
         view->setAccessibleName(caption);
         if (row->clickable()) {
             view->setToolTip(caption);
-            connect(view, &PictureView::activated, this, [activate, sound = row->sound] { activate(sound); });
+            connect(view, &PictureView::activated, this, [this, sound = row->sound] { m_activate(sound); });
         }
+        view->show();
         m_pictures.push_back({view, letterPictureResource(row->control)});
     }
 }
 
 void LetterPage::loadPictures()
 {
+    build();
     if (m_loaded)
         return;
     m_loaded = true;

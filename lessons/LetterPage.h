@@ -13,18 +13,18 @@ namespace lesson {
 class ErrorDisplay;
 class PictureView;
 
-// One letter page, laid out from its rows of the content table. Its pictures
-// are decoded the first time the page is shown, so start-up pays only for the
-// page the learner sees.
+// One letter page, laid out from its rows of the content table. Its controls
+// are made and its pictures decoded the first time the page is shown, so
+// start-up pays only for the page the learner sees.
 class LetterPage : public QWidget {
     Q_OBJECT
 public:
     using Activate = std::function<void(const std::string& sound)>;
 
-    LetterPage(QWidget* parent, const std::vector<const PictureRow*>& rows, ErrorDisplay& errors,
-               const Activate& activate);
+    // `rows` must outlive the page.
+    LetterPage(QWidget* parent, std::vector<const PictureRow*> rows, ErrorDisplay& errors, Activate activate);
 
-    // Decodes every picture of the page now, if not done yet.
+    // Makes the page's controls and decodes its pictures now, if not done yet.
     void loadPictures();
     bool picturesLoaded() const { return m_loaded; }
 
@@ -32,12 +32,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void build();
+
     struct Placed {
         PictureView* view;
         QString resource;
     };
     ErrorDisplay& m_errors;
+    std::vector<const PictureRow*> m_rows;
+    Activate m_activate;
     std::vector<Placed> m_pictures;
+    bool m_built = false;
     bool m_loaded = false;
 };
 

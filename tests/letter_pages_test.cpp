@@ -93,15 +93,25 @@ TEST_F(LetterPages, KeyboardPlaysTheFocusedPictureAndTooltipsName)
     EXPECT_EQ(picture(1, "Image69")->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(LetterPages, PicturesAreDecodedWhenTheirPageIsFirstShown)
+TEST_F(LetterPages, PagesAreMadeWhenFirstShown)
 {
     auto* yaa = qobject_cast<LetterPage*>(page(29));
     ASSERT_NE(yaa, nullptr);
     EXPECT_FALSE(yaa->picturesLoaded());
-    EXPECT_TRUE(picture(29, "Image267")->picture().isNull());
+    EXPECT_EQ(picture(29, "Image267"), nullptr);
+    EXPECT_NE(picture(1, "Image1"), nullptr) << "the first page is shown at start";
+
     lesson.form->PageControl1()->setCurrentIndex(28);
     EXPECT_TRUE(yaa->picturesLoaded());
-    EXPECT_EQ(picture(29, "Image267")->picture().size(), picture(29, "Image267")->size());
+    PictureView* letter = picture(29, "Image267");
+    ASSERT_NE(letter, nullptr);
+    EXPECT_TRUE(letter->isVisible());
+    EXPECT_EQ(letter->picture().size(), letter->size());
+
+    // Showing the page again makes nothing twice.
+    lesson.form->PageControl1()->setCurrentIndex(0);
+    lesson.form->PageControl1()->setCurrentIndex(28);
+    EXPECT_EQ(page(29)->findChildren<PictureView*>().size(), table.page(29).size());
 }
 
 TEST(LetterPagesWithoutVoice, MissingRecordingIsReportedAndLaterClicksWork)
@@ -109,6 +119,7 @@ TEST(LetterPagesWithoutVoice, MissingRecordingIsReportedAndLaterClicksWork)
     testing::TempDir dir;
     testing::copyFromLesson(dir, "files/m.txt");
     LessonWindow lesson(QString::fromStdString(dir.dir() + "Project1"));
+    lesson.form->show();
     RecordingPlayer& player = lesson.form->MediaPlayer1();
     auto* lion = lesson.form->PageControl1()->widget(0)->findChild<PictureView*>("Image3");
 

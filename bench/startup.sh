@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Start-up time and resident memory of the lesson window against a minimal Qt
+# Widgets window, both on the same Xvfb in one run, alternating.
+#   bash bench/startup.sh <build folder>
+set -euo pipefail
+
+build=$(cd "${1:?usage: startup.sh <build folder>}" && pwd)
+runs=7
+settle=0.3
+lesson_title="Tallovan  (Hungarian Version )  Lesson 05"
+minimal_title="Bench minimal Qt window"
+lesson_program=$build/lesson5/Project1
+minimal_program=$build/bench/bench_minimal_window
+x11_window=$build/tests/x11_window
+
+for file in "$lesson_program" "$minimal_program" "$x11_window"; do
+  [ -x "$file" ] || { echo "missing $file: build the 'benchmarks' target first" >&2; exit 1; }
+done
+[ -f "$build/lesson5/files/m.txt" ] || { echo "missing $build/lesson5/files/m.txt: the lesson would open with an error box" >&2; exit 1; }
+
+# One X server for every run, so neither side pays for starting it.
+if [ -z "${BENCH_STARTUP_ON_XVFB:-}" ]; then
+  export BENCH_STARTUP_ON_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build"
+fi
+
+# The real X platform, and sound that goes nowhere.
+unset QT_QPA_PLATFORM
+export SDL_AUDIODRIVER=dummy
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+# One run: prints "<ms until viewable> <VmRSS kB>".
+measure() {
+  local program=$1 title=$2
+  local start end pid rss
+  start=$(date +%s%N)
+  "$program" >>"$log" 2>&1 &
+  pid=$!
+  if ! "$x11_window" wait-mapped "$title" 20000 >/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "no window \"$title\" appeared; its output:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  end=$(date +%s%N)
+  sleep "$settle"
+  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  "$x11_window" close "$title" 5000 || true
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$(( (end - start) / 1000 )) $rss"
+}
+
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Neither side's first run counts: it fills the file and font caches.
+measure "$minimal_program" "$minimal_title" >/dev/null
+measure "$lesson_program" "$lesson_title" >/dev/null
+
+minimal_us=() minimal_rss=() lesson_us=() lesson_rss=()
+for ((i = 0; i < runs; ++i)); do
+  read -r us rss < <(measure "$minimal_program" "$minimal_title")
+  minimal_us+=("$us") minimal_rss+=("$rss")
+  read -r us rss < <(measure "$lesson_program" "$lesson_title")
+  lesson_us+=("$us") lesson_rss+=("$rss")
+done
+
+m_us=$(printf '%s\n' "${minimal_us[@]}" | median)
+l_us=$(printf '%s\n' "${lesson_us[@]}" | median)
+m_rss=$(printf '%s\n' "${minimal_rss[@]}" | median)
+l_rss=$(printf '%s\n' "${lesson_rss[@]}" | median)
+# Each lesson run against the minimal run just before it: steadier than the
+# ratio of medians when something else loads the machine for a while.
+paired=$(for ((i = 0; i < runs; ++i)); do
+  awk -v l="${lesson_us[i]}" -v m="${minimal_us[i]}" 'BEGIN { print l / m }'
+done | median)
+
+awk -v runs="$runs" -v mu="$m_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v paired="$paired" \
+    -v mall="${minimal_us[*]}" -v lall="${lesson_us[*]}" 'BEGIN {
+  ratio = lu / mu
+  diff = (lr - mr) / 1024
+  printf "start-up on Xvfb (%d runs each, alternating, medians)\n", runs
+  printf "  minimal Qt window : %7.1f ms to viewable   VmRSS %6.1f MB\n", mu / 1000, mr / 1024
+  printf "  lesson window     : %7.1f ms to viewable   VmRSS %6.1f MB\n", lu / 1000, lr / 1024
+  printf "  ratio lesson/minimal start-up : %5.2f  (target <= 1.3: %s)\n", ratio, ratio <= 1.3 ? "met" : "MISSED"
+  printf "  median of paired ratios       : %5.2f  (information)\n", paired
+  printf "  memory lesson - minimal       : %5.1f MB  (target <= 25 MB: %s)\n", diff, diff <= 25 ? "met" : "MISSED"
+  n = split(mall, m, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", m[i] / 1000)
+  printf "  minimal runs (ms):%s\n", s
+  n = split(lall, l, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", l[i] / 1000)
+  printf "  lesson runs (ms): %s\n", s
+}'
