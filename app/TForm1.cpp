@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -72,8 +73,6 @@ TForm1::TForm1(const QString& executablePath, ErrorDisplay& errors)
     setWindowTitle(kWindowCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setStyleSheet(loadStyleSheet());
-    setAttribute(Qt::WA_StyledBackground);
     resize(kClientSize);
 
     m_pages = new QTabWidget(this);
@@ -86,6 +85,29 @@ TForm1::TForm1(const QString& executablePath, ErrorDisplay& errors)
     layout->addWidget(m_pages);
 
     FormCreate(executablePath);
+    applySkin();
+}
+
+void TForm1::applySkin()
+{
+    // Teal under everything, and the style sheet only where it is needed:
+    // styling the whole window would make Qt match rules for every control
+    // of every page at start-up.
+    QPalette teal = palette();
+    teal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
+    teal.setColor(QPalette::WindowText, QColor(0xff, 0xfd, 0xf6));
+    setPalette(teal);
+    setAutoFillBackground(true);
+    QPalette page = teal;
+    page.setColor(QPalette::Window, QColor(0x0c, 0x7f, 0x7b));
+    for (int i = 0; i < m_pages->count(); ++i) {
+        m_pages->widget(i)->setPalette(page);
+        m_pages->widget(i)->setAutoFillBackground(true);
+    }
+    const QString skin = loadStyleSheet();
+    m_pages->tabBar()->setStyleSheet(skin);
+    for (QPushButton* button : m_dictationPage->findChildren<QPushButton*>())
+        button->setStyleSheet(skin);
 }
 
 TForm1::~TForm1() = default;

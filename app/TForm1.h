@@ -40,6 +40,7 @@ private:
     void FormCreate(const QString& executablePath);
     void FormClose();
     void buildPages();
+    void applySkin();
 
     ErrorDisplay& m_errors;
     ProgramFolders m_folders;

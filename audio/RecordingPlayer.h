@@ -2,6 +2,7 @@
 
 #include "app/LessonError.h"
 
+#include <memory>
 #include <string>
 
 typedef struct _Mix_Music Mix_Music;
@@ -18,7 +19,7 @@ public:
 // the one before, so there is never more than one recording audible.
 class RecordingPlayer {
 public:
-    RecordingPlayer() = default;
+    RecordingPlayer();
     ~RecordingPlayer();
     RecordingPlayer(const RecordingPlayer&) = delete;
     RecordingPlayer& operator=(const RecordingPlayer&) = delete;
@@ -37,9 +38,12 @@ public:
     const std::string& lastError() const { return m_lastError; }
 
 private:
+    struct Mixer;
+
     void close();
     void openDevice();
 
+    std::unique_ptr<Mixer> m_mixer;
     std::string m_fileName;
     std::string m_lastError;
     Mix_Music* m_music = nullptr;
