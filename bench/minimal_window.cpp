@@ -1,6 +1,11 @@
-// The baseline the lesson's start-up is compared with: one empty titled window.
+// The baselines the lesson's start-up is compared with: one empty titled
+// window, or (with --text) the same window showing one line of text, which
+// adds what every window with text pays once: loading the font database.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
+
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -8,7 +13,10 @@ int main(int argc, char** argv)
     QWidget window;
     // Must not be part of the lesson's title, nor contain it: the window is
     // found on the X server by a substring of its title.
-    window.setWindowTitle(QStringLiteral("Bench minimal Qt window"));
+    const bool withText = argc > 1 && std::strcmp(argv[1], "--text") == 0;
+    window.setWindowTitle(withText ? QStringLiteral("Bench text Qt window") : QStringLiteral("Bench minimal Qt window"));
+    if (withText)
+        (new QLabel(QStringLiteral("Alif 2"), &window))->move(10, 10);
     window.show();
     return app.exec();
 }

@@ -9,6 +9,7 @@ runs=7
 settle=0.3
 lesson_title="Tallovan  (Hungarian Version )  Lesson 05"
 minimal_title="Bench minimal Qt window"
+text_title="Bench text Qt window"
 lesson_program=$build/lesson5/Project1
 minimal_program=$build/bench/bench_minimal_window
 x11_window=$build/tests/x11_window
@@ -34,9 +35,10 @@ trap 'rm -f "$log"' EXIT
 # One run: prints "<ms until viewable> <VmRSS kB>".
 measure() {
   local program=$1 title=$2
+  shift 2
   local start end pid rss
   start=$(date +%s%N)
-  "$program" >>"$log" 2>&1 &
+  "$program" "$@" >>"$log" 2>&1 &
   pid=$!
   if ! "$x11_window" wait-mapped "$title" 20000 >/dev/null; then
     kill "$pid" 2>/dev/null || true
@@ -66,16 +68,19 @@ median() {
 measure "$minimal_program" "$minimal_title" >/dev/null
 measure "$lesson_program" "$lesson_title" >/dev/null
 
-minimal_us=() minimal_rss=() lesson_us=() lesson_rss=()
+minimal_us=() minimal_rss=() lesson_us=() lesson_rss=() text_us=()
 for ((i = 0; i < runs; ++i)); do
   read -r us rss < <(measure "$minimal_program" "$minimal_title")
   minimal_us+=("$us") minimal_rss+=("$rss")
+  read -r us rss < <(measure "$minimal_program" "$text_title" --text)
+  text_us+=("$us")
   read -r us rss < <(measure "$lesson_program" "$lesson_title")
   lesson_us+=("$us") lesson_rss+=("$rss")
 done
 
 m_us=$(printf '%s\n' "${minimal_us[@]}" | median)
 l_us=$(printf '%s\n' "${lesson_us[@]}" | median)
+t_us=$(printf '%s\n' "${text_us[@]}" | median)
 m_rss=$(printf '%s\n' "${minimal_rss[@]}" | median)
 l_rss=$(printf '%s\n' "${lesson_rss[@]}" | median)
 # Each lesson run against the minimal run just before it: steadier than the
@@ -84,7 +89,7 @@ paired=$(for ((i = 0; i < runs; ++i)); do
   awk -v l="${lesson_us[i]}" -v m="${minimal_us[i]}" 'BEGIN { print l / m }'
 done | median)
 
-awk -v runs="$runs" -v mu="$m_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v paired="$paired" \
+awk -v runs="$runs" -v mu="$m_us" -v tu="$t_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v paired="$paired" \
     -v mall="${minimal_us[*]}" -v lall="${lesson_us[*]}" 'BEGIN {
   ratio = lu / mu
   diff = (lr - mr) / 1024
@@ -93,6 +98,7 @@ awk -v runs="$runs" -v mu="$m_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v
   printf "  lesson window     : %7.1f ms to viewable   VmRSS %6.1f MB\n", lu / 1000, lr / 1024
   printf "  ratio lesson/minimal start-up : %5.2f  (target <= 1.3: %s)\n", ratio, ratio <= 1.3 ? "met" : "MISSED"
   printf "  median of paired ratios       : %5.2f  (information)\n", paired
+  printf "  window with one line of text  : %7.1f ms; lesson/text ratio %.2f  (information: the font database load every text window pays)\n", tu / 1000, lu / tu
   printf "  memory lesson - minimal       : %5.1f MB  (target <= 25 MB: %s)\n", diff, diff <= 25 ? "met" : "MISSED"
   n = split(mall, m, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", m[i] / 1000)
   printf "  minimal runs (ms):%s\n", s

@@ -30,8 +30,14 @@ QImage decodeWithQt(const std::string& bytes, const std::string& path, const cha
 
 QImage decodeJpegImage(std::string_view bytes, const std::string& name)
 {
-    const RgbImage rgb = decodeJpeg(bytes, name);
-    return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888).copy();
+    QImage image;
+    decodeJpeg(bytes, name, [&image](int width, int height) {
+        image = QImage(width, height, QImage::Format_RGB888);
+        if (image.isNull())
+            throw std::bad_alloc();
+        return RgbRows{image.bits(), static_cast<std::size_t>(image.bytesPerLine())};
+    });
+    return image;
 }
 
 QImage loadPicture(const std::string& path)

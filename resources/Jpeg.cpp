@@ -38,20 +38,16 @@ constexpr long kMaxPixels = 64L * 1024 * 1024;
 
 }  // namespace
 
-RgbImage decodeJpeg(std::string_view bytes, const std::string& name)
+void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFor& rowsFor)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = onError;
     errors.base.emit_message = onMessage;
-
-    // Kept outside the jump's reach: everything the decoder allocates lives
-    // in its own pools, which jpeg_destroy_decompress frees.
-    RgbImage* volatile result = new RgbImage;
+    // Nothing with a destructor may live between here and a jump back.
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        delete result;
         throw LessonError("Cannot decode " + name + ": " + errors.message);
     }
     jpeg_create_decompress(&info);
@@ -61,21 +57,32 @@ RgbImage decodeJpeg(std::string_view bytes, const std::string& name)
     jpeg_start_decompress(&info);
     if (static_cast<long>(info.output_width) * static_cast<long>(info.output_height) > kMaxPixels) {
         jpeg_destroy_decompress(&info);
-        delete result;
         throw LessonError("Cannot decode " + name + ": the picture is too large");
     }
-    result->width = static_cast<int>(info.output_width);
-    result->height = static_cast<int>(info.output_height);
-    const std::size_t stride = static_cast<std::size_t>(result->width) * 3;
-    result->pixels.resize(stride * static_cast<std::size_t>(result->height));
+    RgbRows rows;
+    try {
+        rows = rowsFor(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    } catch (...) {
+        jpeg_destroy_decompress(&info);
+        throw;
+    }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = result->pixels.data() + stride * info.output_scanline;
+        JSAMPROW row = rows.first + rows.stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    RgbImage image = std::move(*result);
-    delete result;
+}
+
+RgbImage decodeJpeg(std::string_view bytes, const std::string& name)
+{
+    RgbImage image;
+    decodeJpeg(bytes, name, [&image](int width, int height) {
+        image.width = width;
+        image.height = height;
+        image.pixels.resize(static_cast<std::size_t>(width) * 3 * static_cast<std::size_t>(height));
+        return RgbRows{image.pixels.data(), static_cast<std::size_t>(width) * 3};
+    });
     return image;
 }
 

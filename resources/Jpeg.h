@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,20 @@ struct RgbImage {
     std::vector<std::uint8_t> pixels;
 };
 
-// Decodes a complete JPEG. Throws LessonError "Cannot decode <name>: <reason>"
-// with libjpeg's own reason; a file that libjpeg only warns about (truncated,
-// corrupt data) is refused too, since a half picture is worse than none.
+// Where decoded rows go: the first row and the distance between two rows.
+struct RgbRows {
+    std::uint8_t* first = nullptr;
+    std::size_t stride = 0;
+};
+// Called once the picture's size is known, to provide room for its rows.
+using RgbRowsFor = std::function<RgbRows(int width, int height)>;
+
+// Decodes a complete JPEG into rows that `rowsFor` provides, so a caller can
+// decode straight into its own image. Throws LessonError "Cannot decode
+// <name>: <reason>" with libjpeg's own reason; a file that libjpeg only warns
+// about (truncated, corrupt data) is refused too, since a half picture is
+// worse than none.
+void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFor& rowsFor);
 RgbImage decodeJpeg(std::string_view bytes, const std::string& name);
 
 // Encodes RGB rows as a baseline JPEG.
