@@ -11,7 +11,11 @@ namespace lesson {
 ErrorDisplay::Presenter ErrorDisplay::messageBox(QWidget* parent)
 {
     return [parent](const QString& text) {
-        QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, parent);
+        // A teacher's file can make a message of a megabyte; the box shows
+        // its start, which is where the file and the fault are named.
+        constexpr qsizetype kMostShown = 2000;
+        const QString shown = text.size() > kMostShown ? text.left(kMostShown) + QStringLiteral("…") : text;
+        QMessageBox box(QMessageBox::Critical, kApplicationTitle, shown, QMessageBox::Ok, parent);
         box.exec();
     };
 }

@@ -15,4 +15,8 @@ public:
 // "Cannot open file %s", the one wording shared by every loader of files.
 LessonError cannotOpenFile(const std::string& path);
 
+// A path as an error message shows it: a NUL byte, which no file name can
+// hold, is written as \0 rather than silently ending the message there.
+std::string shownPath(const std::string& path);
+
 }  // namespace lesson

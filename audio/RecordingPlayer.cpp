@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <cstring>
 #include <dlfcn.h>
 
 namespace lesson {
@@ -69,6 +70,73 @@ struct RecordingPlayer::Mixer {
     decltype(::Mix_GetMusicPosition)* GetMusicPosition = nullptr;
 };
 
+namespace {
+
+// The mixer's WAV and AIFF readers take the channel count and the rate from
+// the header as they are. SDL keeps only the low 8 bits of the count and
+// divides by it, so a header claiming 0 or 256 channels ends the program;
+// an absurd rate makes SDL size its resampling buffers past what fits. Such
+// a recording is refused before the mixer sees it, in SDL's own words.
+// Returns the reason, or nothing when the mixer may have the file.
+std::string unplayableHeader(SDL_RWops* file)
+{
+    constexpr Uint32 kMaxRate = 384000;
+    const auto readAt = [file](Sint64 at, Uint8* to, size_t size) {
+        return file->seek(file, at, RW_SEEK_SET) == at && file->read(file, to, 1, size) == size;
+    };
+    const auto le = [](const Uint8* p, int size) {
+        Uint32 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | p[i];
+        return value;
+    };
+    const auto be = [](const Uint8* p, int size) {
+        Uint32 value = 0;
+        for (int i = 0; i < size; ++i)
+            value = (value << 8) | p[i];
+        return value;
+    };
+    Uint8 head[12];
+    Uint8 chunk[18];
+    std::string why;
+    if (!readAt(0, head, sizeof head)) {
+        // Too short to be either; the mixer says what it is not.
+    } else if (std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) {
+        // Chunks follow each other unpadded; one of length 0 ends the list.
+        for (Sint64 at = 12; why.empty() && readAt(at, chunk, 8);) {
+            const Uint32 length = le(chunk + 4, 4);
+            if (length == 0)
+                break;
+            if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= 16 && readAt(at + 8, chunk, 8)) {
+                if ((le(chunk + 2, 2) & 0xFF) == 0)
+                    why = "Invalid source channels";
+                else if (le(chunk + 4, 4) > kMaxRate)
+                    why = "Source rate is too high";
+            }
+            at += 8 + Sint64(length);
+        }
+    } else if (std::memcmp(head, "FORM", 4) == 0) {
+        // Big-endian chunks padded to an even length; the rate is an 80-bit float.
+        for (Sint64 at = 12; why.empty() && readAt(at, chunk, 8);) {
+            const Uint32 length = be(chunk + 4, 4);
+            if (std::memcmp(chunk, "COMM", 4) == 0 && readAt(at + 8, chunk, 18)) {
+                const int exponent = int(be(chunk + 8, 2) & 0x7FFF) - 16383;
+                const bool negative = (chunk[8] & 0x80) != 0;
+                const Uint64 mantissa = (Uint64(be(chunk + 10, 4)) << 32) | be(chunk + 14, 4);
+                if ((be(chunk, 2) & 0xFF) == 0)
+                    why = "Invalid source channels";
+                else if (!negative && exponent >= 0 && (exponent > 31 || (mantissa >> (63 - exponent)) > kMaxRate))
+                    why = "Source rate is too high";
+            }
+            at += 8 + Sint64(length) + (length & 1);
+        }
+    }
+    file->seek(file, 0, RW_SEEK_SET);
+    return why;
+}
+
+}  // namespace
+
 EMCIDeviceError::EMCIDeviceError(const std::string& text) : LessonError(text) {}
 
 RecordingPlayer::RecordingPlayer() = default;
@@ -119,10 +187,18 @@ void RecordingPlayer::play(const std::string& path)
     // The device is opened with the first recording rather than at start-up,
     // so a machine without sound still shows every page.
     openDevice();
+    // The system would open the name only up to the NUL: another recording.
+    // Said in SDL's words for a file it cannot open.
+    if (path.find('\0') != std::string::npos)
+        throw EMCIDeviceError("Couldn't open " + shownPath(path));
     m_mixer->ClearError();
     SDL_RWops* file = m_mixer->RWFromFile(path.c_str(), "rb");
     if (!file)
         throw EMCIDeviceError(m_mixer->text());
+    if (const std::string why = unplayableHeader(file); !why.empty()) {
+        file->close(file);
+        throw EMCIDeviceError(why);
+    }
     // The decoder is chosen by what the file holds, not by its name, and the
     // mixer closes the file whether or not it takes it.
     m_music = m_mixer->LoadMUS_RW(file, SDL_TRUE);

@@ -11,6 +11,9 @@ namespace lesson {
 
 std::string readFileBytes(const std::string& path)
 {
+    // The system would open the name only up to the NUL: another file.
+    if (path.find('\0') != std::string::npos)
+        throw cannotOpenFile(path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw cannotOpenFile(path);

@@ -1,0 +1,154 @@
+// Soak: in one process, 10,000 dictation steps through the real window
+// (offscreen), then 10,000 recordings alternating a good, a missing and a
+// corrupt file. Prints resident memory after a warm-up and at the end; the
+// lesson is meant to stay within 2 MB of growth over such a run.
+//   bench_soak [lesson folder]      (the build's generated lesson by default)
+// Exits non-zero when a step shows an error, a recording does other than
+// expected, or, outside a sanitizer build, memory grows by 2 MB or more.
+#include "app/ErrorDisplay.h"
+#include "app/TForm1.h"
+#include "audio/RecordingPlayer.h"
+#include "dictation/DictationPage.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LESSON_SOAK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LESSON_SOAK_SANITIZED 1
+#endif
+#endif
+
+namespace {
+
+constexpr int kSteps = 10000;
+constexpr int kRecordings = 10000;
+constexpr long kGrowthLimitKb = 2048;
+
+long residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    const std::string lessonDir = argc > 1 ? argv[1] : LESSON_DIR;
+
+    QStringList shown;
+    lesson::ErrorDisplay errors([&shown](const QString& text) { shown << text; });
+    lesson::TForm1 form(QString::fromStdString(lessonDir + "/Project1"), errors);
+    form.show();
+    form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
+    QCoreApplication::processEvents();
+    lesson::DictationPage* page = form.dictationPage();
+    const std::size_t entries = page->dictation().list().count();
+    if (!shown.isEmpty() || entries == 0) {
+        std::fprintf(stderr, "bench_soak: the lesson in %s does not open cleanly: %s\n", lessonDir.c_str(),
+                     qPrintable(shown.join(QStringLiteral("; "))));
+        return 1;
+    }
+
+    // A tick of Timer1 as the event loop delivers it, then the repaint it asked for.
+    const auto step = [&] {
+        errors.run([page] { page->Timer1Timer(); });
+        QCoreApplication::processEvents();
+    };
+
+    char folder[] = "/tmp/lesson-soak-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        std::perror("bench_soak: mkdtemp");
+        return 1;
+    }
+    const std::string good = lessonDir + "/voice/a1.mp3";
+    const std::string missing = std::string(folder) + "/missing.mp3";
+    const std::string corrupt = std::string(folder) + "/corrupt.mp3";
+    std::ofstream(corrupt, std::ios::binary) << std::string(4096, 'Z');
+    long unexpected = 0;
+    const auto play = [&](int i) {
+        const bool shouldOpen = i % 3 == 0;
+        try {
+            lesson::PlayRecording(form.MediaPlayer1(), shouldOpen ? good : i % 3 == 1 ? missing : corrupt);
+            unexpected += !shouldOpen;
+        } catch (const lesson::EMCIDeviceError&) {
+            unexpected += shouldOpen;
+        }
+    };
+
+    // Warm-up: one pass over the list, and a few hundred recordings, so that
+    // caches, the audio device and the allocator's pools are in place.
+    for (std::size_t i = 0; i < entries; ++i)
+        step();
+    for (int i = 0; i < 300; ++i)
+        play(i);
+    const long atStart = residentKb();
+
+    auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSteps; ++i)
+        step();
+    const double stepSeconds = secondsSince(started);
+    const long afterSteps = residentKb();
+    // Each step moves one entry on, and the list starts over at its end.
+    const std::size_t taken = entries + kSteps;
+    const bool wentRound = page->dictation().wordIndex() == (taken - 1) % entries + 1;
+
+    started = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRecordings; ++i)
+        play(i);
+    const double playSeconds = secondsSince(started);
+    const long atEnd = residentKb();
+    std::filesystem::remove_all(folder);
+
+    const long growth = atEnd - atStart;
+    std::printf("soak over %s (%zu entries)\n", lessonDir.c_str(), entries);
+    std::printf("  %d dictation steps:     %7.1f s, %6.2f ms a step, %lld error boxes, now at entry %u%s\n", kSteps,
+                stepSeconds, 1000 * stepSeconds / kSteps, static_cast<long long>(shown.size()),
+                page->dictation().wordIndex(), wentRound ? "" : " (not where the steps should have led)");
+    std::printf("  %d recordings (good, missing, corrupt in turn): %7.1f s, %ld unexpected outcomes\n",
+                kRecordings, playSeconds, unexpected);
+    std::printf("  resident memory: %ld KB after warm-up, %ld KB after the steps, %ld KB at the end\n", atStart,
+                afterSteps, atEnd);
+    std::printf("  growth: %+ld KB (steps %+ld KB, recordings %+ld KB); target under %ld KB\n", growth,
+                afterSteps - atStart, atEnd - afterSteps, kGrowthLimitKb);
+
+    int status = 0;
+    if (!shown.isEmpty()) {
+        std::printf("  first error box: %s\n", qPrintable(shown.front()));
+        status = 1;
+    }
+    if (unexpected != 0 || !wentRound)
+        status = 1;
+#ifdef LESSON_SOAK_SANITIZED
+    std::printf("  (sanitizer build: its allocator keeps freed memory in quarantine, so growth is not judged)\n");
+#else
+    if (growth >= kGrowthLimitKb)
+        status = 1;
+#endif
+    return status;
+}
