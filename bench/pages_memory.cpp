@@ -4,6 +4,7 @@
 #include "Rss.h"
 
 #include "app/ErrorDisplay.h"
+#include "tests/OffscreenApp.h"
 #include "app/TForm1.h"
 
 #include <QApplication>
@@ -33,10 +34,7 @@ void settle()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(lesson::kApplicationTitle);
+    lesson::testing::OffscreenApp app(argc, argv);
     int reported = 0;
     lesson::ErrorDisplay errors([&reported](const QString& text) {
         ++reported;

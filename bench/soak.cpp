@@ -6,6 +6,7 @@
 // Exits non-zero when a step shows an error, a recording does other than
 // expected, or, outside a sanitizer build, memory grows by 2 MB or more.
 #include "app/ErrorDisplay.h"
+#include "tests/OffscreenApp.h"
 #include "app/TForm1.h"
 #include "audio/RecordingPlayer.h"
 #include "dictation/DictationPage.h"
@@ -55,10 +56,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
+    lesson::testing::OffscreenApp app(argc, argv);
     const std::string lessonDir = argc > 1 ? argv[1] : LESSON_DIR;
 
     QStringList shown;

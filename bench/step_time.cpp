@@ -2,6 +2,7 @@
 // pictures with libjpeg and opening its recording with the mixer. Whatever the
 // step costs above that is the page's own overhead.
 #include "app/ErrorDisplay.h"
+#include "tests/OffscreenApp.h"
 #include "app/TForm1.h"
 #include "audio/RecordingPlayer.h"
 #include "dictation/DictationPage.h"
@@ -138,10 +139,7 @@ int run()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(lesson::kApplicationTitle);
+    lesson::testing::OffscreenApp app(argc, argv);
     try {
         return run();
     } catch (const std::exception& error) {
