@@ -25,16 +25,15 @@ template <typename Widget>
 Widget* place(Widget* widget, const char* name, QRect geometry)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    if (geometry.size().isEmpty()) {
-        widget->move(geometry.topLeft());
-        widget->adjustSize();
-    } else {
-        widget->setGeometry(geometry);
-    }
+    widget->setGeometry(geometry);
     return widget;
 }
 
 constexpr int kControlTextPixels = 19;
+// Wide enough for "Time to Finish : 5000000000 secondes". Labels get a fixed
+// size rather than their text's: measuring bold text at start-up would load
+// a font the learner sees only on the Dictation page.
+constexpr int kLabelWidth = 480;
 
 }  // namespace
 
@@ -58,7 +57,7 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
 
     m_paceLabel = new QLabel(tr("Seconds between two words"), this);
     m_paceLabel->setFont(boldFont(0));
-    place(m_paceLabel, "Label1", {296, 360, 0, 0});
+    place(m_paceLabel, "Label1", {296, 360, kLabelWidth, 20});
 
     m_beginStop = new QPushButton(QStringLiteral("Begin"), this);
     m_beginStop->setFont(boldFont(kControlTextPixels));
@@ -66,11 +65,11 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
 
     m_wordCount = new QLabel(QStringLiteral("Number of Words"), this);
     m_wordCount->setFont(boldFont(kControlTextPixels));
-    place(m_wordCount, "Label2", {304, 520, 0, 0});
+    place(m_wordCount, "Label2", {304, 520, kLabelWidth, 26});
 
     m_timeToFinish = new QLabel(QStringLiteral("Time to Finish"), this);
     m_timeToFinish->setFont(boldFont(kControlTextPixels));
-    place(m_timeToFinish, "Label3", {304, 552, 0, 0});
+    place(m_timeToFinish, "Label3", {304, 552, kLabelWidth, 26});
 
     m_load = place(new QPushButton(QStringLiteral("load file"), this), "Button6", {432, 552, 75, 25});
     m_load->hide();
@@ -126,13 +125,11 @@ void DictationPage::playRecording(const std::string& path)
 void DictationPage::showWordCount(const std::string& text)
 {
     m_wordCount->setText(QString::fromStdString(text));
-    m_wordCount->adjustSize();
 }
 
 void DictationPage::showTimeToFinish(const std::string& text)
 {
     m_timeToFinish->setText(QString::fromStdString(text));
-    m_timeToFinish->adjustSize();
 }
 
 void DictationPage::showRunning(bool running)
