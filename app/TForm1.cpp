@@ -85,7 +85,6 @@ TForm1::TForm1(const QString& executablePath, ErrorDisplay& errors)
     layout->addWidget(m_pages);
 
     FormCreate(executablePath);
-    applySkin();
 }
 
 void TForm1::applySkin()
@@ -135,6 +134,7 @@ void TForm1::FormCreate(const QString& executablePath)
 {
     m_folders = foldersForExecutable(QFile::encodeName(executablePath).toStdString());
     buildPages();
+    applySkin();
     m_pages->setCurrentIndex(0);
     m_dictationPage->dictation().setWordIndex(0);
     // A missing word list is reported, and the lesson opens all the same.
