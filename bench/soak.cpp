@@ -5,9 +5,11 @@
 //   bench_soak [lesson folder]      (the build's generated lesson by default)
 // Exits non-zero when a step shows an error, a recording does other than
 // expected, or, outside a sanitizer build, memory grows by 2 MB or more.
+#include "Rss.h"
+
 #include "app/ErrorDisplay.h"
-#include "tests/OffscreenApp.h"
 #include "app/TForm1.h"
+#include "tests/OffscreenApp.h"
 #include "audio/RecordingPlayer.h"
 #include "dictation/DictationPage.h"
 
@@ -35,17 +37,6 @@ namespace {
 constexpr int kSteps = 10000;
 constexpr int kRecordings = 10000;
 constexpr long kGrowthLimitKb = 2048;
-
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -105,13 +96,13 @@ int main(int argc, char** argv)
         step();
     for (int i = 0; i < 300; ++i)
         play(i);
-    const long atStart = residentKb();
+    const long atStart = bench::residentKiB();
 
     auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < kSteps; ++i)
         step();
     const double stepSeconds = secondsSince(started);
-    const long afterSteps = residentKb();
+    const long afterSteps = bench::residentKiB();
     // Each step moves one entry on, and the list starts over at its end.
     const std::size_t taken = entries + kSteps;
     const bool wentRound = page->dictation().wordIndex() == (taken - 1) % entries + 1;
@@ -120,7 +111,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kRecordings; ++i)
         play(i);
     const double playSeconds = secondsSince(started);
-    const long atEnd = residentKb();
+    const long atEnd = bench::residentKiB();
     std::filesystem::remove_all(folder);
 
     const long growth = atEnd - atStart;
