@@ -1,7 +1,7 @@
 #include "app/TForm1.h"
 
-#include "app/ErrorDisplay.h"
-#include "app/LessonError.h"
+#include "widgets/ErrorDisplay.h"
+#include "base/LessonError.h"
 #include "dictation/DictationPage.h"
 #include "lessons/LetterPage.h"
 

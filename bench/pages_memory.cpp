@@ -3,7 +3,7 @@
 // them, so the growth is what a learner who visits every page pays.
 #include "Rss.h"
 
-#include "app/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "tests/OffscreenApp.h"
 #include "app/TForm1.h"
 

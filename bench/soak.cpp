@@ -7,7 +7,7 @@
 // expected, or, outside a sanitizer build, memory grows by 2 MB or more.
 #include "Rss.h"
 
-#include "app/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "app/TForm1.h"
 #include "tests/OffscreenApp.h"
 #include "audio/RecordingPlayer.h"

@@ -1,14 +1,14 @@
 // One dictation step against the bare work it cannot avoid: decoding its two
 // pictures with libjpeg and opening its recording with the mixer. Whatever the
 // step costs above that is the page's own overhead.
-#include "app/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "tests/OffscreenApp.h"
 #include "app/TForm1.h"
 #include "audio/RecordingPlayer.h"
 #include "dictation/DictationPage.h"
-#include "dictation/FileBytes.h"
+#include "base/FileBytes.h"
 #include "dictation/WordList.h"
-#include "resources/Jpeg.h"
+#include "base/Jpeg.h"
 
 #include <QApplication>
 #include <QTabWidget>

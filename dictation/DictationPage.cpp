@@ -1,9 +1,9 @@
 #include "dictation/DictationPage.h"
 
-#include "app/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "audio/RecordingPlayer.h"
-#include "dictation/PictureLoader.h"
-#include "lessons/PictureView.h"
+#include "widgets/PictureLoader.h"
+#include "widgets/PictureView.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "dictation/Dictation.h"
 #include "dictation/PacedTimer.h"
 

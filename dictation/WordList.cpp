@@ -1,6 +1,7 @@
 #include "dictation/WordList.h"
 
-#include "dictation/FileBytes.h"
+#include "base/FileBytes.h"
+#include "base/Lines.h"
 
 namespace lesson {
 
@@ -11,24 +12,6 @@ std::string ExtractBetween(std::string_view text, char open, char close)
     if (p == std::string_view::npos || q == std::string_view::npos || q < p + 2)
         return {};
     return std::string(text.substr(p + 1, q - p - 1));
-}
-
-std::vector<std::string> splitLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.emplace_back(text.substr(start));
-    return lines;
 }
 
 void WordList::load(const std::string& path)

@@ -12,11 +12,6 @@ namespace lesson {
 // pair delimiters: existing word lists rely on the last of each winning.
 std::string ExtractBetween(std::string_view text, char open, char close);
 
-// Lines of 8-bit text ended by CR LF, a lone CR or a lone LF. One final empty
-// line is left out, so a file ending in a line break has as many entries as
-// text lines; blank lines in the middle stay as entries.
-std::vector<std::string> splitLines(std::string_view text);
-
 // The dictation's word list: the lines of "m.txt" in presentation order.
 class WordList {
 public:

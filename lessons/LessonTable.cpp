@@ -1,7 +1,7 @@
 #include "lessons/LessonTable.h"
 
-#include "app/LessonError.h"
-#include "dictation/WordList.h"
+#include "base/LessonError.h"
+#include "base/Lines.h"
 
 #include <algorithm>
 #include <charconv>

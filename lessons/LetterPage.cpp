@@ -1,9 +1,9 @@
 #include "lessons/LetterPage.h"
 
-#include "app/ErrorDisplay.h"
-#include "app/LessonError.h"
-#include "lessons/PictureView.h"
-#include "dictation/PictureLoader.h"
+#include "widgets/ErrorDisplay.h"
+#include "base/LessonError.h"
+#include "widgets/PictureView.h"
+#include "widgets/PictureLoader.h"
 
 #include <QFile>
 

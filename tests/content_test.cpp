@@ -1,8 +1,8 @@
 // The content the build made: embedded pictures, recordings, dictation files.
-#include "dictation/FileBytes.h"
+#include "base/FileBytes.h"
 #include "dictation/WordList.h"
 #include "lessons/LessonTable.h"
-#include "resources/Jpeg.h"
+#include "base/Jpeg.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #include "GuiFixture.h"
 
 #include "dictation/DictationPage.h"
-#include "dictation/PictureLoader.h"
+#include "widgets/PictureLoader.h"
 #include "dictation/WordList.h"
-#include "lessons/PictureView.h"
+#include "widgets/PictureView.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "app/LessonError.h"
+#include "base/LessonError.h"
 #include "dictation/Dictation.h"
 
 #include "TempDir.h"

@@ -1,5 +1,5 @@
-#include "app/ErrorText.h"
-#include "app/Folders.h"
+#include "base/ErrorText.h"
+#include "base/Folders.h"
 
 #include <gtest/gtest.h>
 

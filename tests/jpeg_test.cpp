@@ -1,5 +1,5 @@
-#include "app/LessonError.h"
-#include "resources/Jpeg.h"
+#include "base/LessonError.h"
+#include "base/Jpeg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/LessonError.h"
-#include "dictation/FileBytes.h"
+#include "base/LessonError.h"
+#include "base/FileBytes.h"
 #include "lessons/LessonTable.h"
 
 #include <gtest/gtest.h>

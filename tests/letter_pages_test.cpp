@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 
-#include "dictation/FileBytes.h"
+#include "base/FileBytes.h"
 #include "lessons/LetterPage.h"
-#include "lessons/PictureView.h"
+#include "widgets/PictureView.h"
 
 #include <QTabWidget>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "app/LessonError.h"
-#include "dictation/PictureFile.h"
+#include "base/LessonError.h"
+#include "base/PictureFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "app/LessonError.h"
+#include "base/LessonError.h"
 #include "dictation/DictationPage.h"
 
 #include <QApplication>

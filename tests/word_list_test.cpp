@@ -1,4 +1,5 @@
-#include "app/LessonError.h"
+#include "base/LessonError.h"
+#include "base/Lines.h"
 #include "dictation/WordList.h"
 
 #include "TempDir.h"

@@ -4,10 +4,10 @@
 //     pictures into <lesson dir>/images and the word list <lesson dir>/files/m.txt
 //   make_lesson_content voice <table> <voice dir> <espeak-ng> <lame>
 //     every recording the table names, spoken, levelled and encoded as MP3
-#include "app/LessonError.h"
-#include "dictation/FileBytes.h"
+#include "base/LessonError.h"
+#include "base/FileBytes.h"
 #include "lessons/LessonTable.h"
-#include "resources/Jpeg.h"
+#include "base/Jpeg.h"
 
 #include <QDir>
 #include <QFile>

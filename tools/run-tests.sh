@@ -11,9 +11,9 @@ bash tools/setup.sh
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 started=$SECONDS
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-ctest --test-dir build --output-on-failure --timeout 300
+cmake --preset test
+cmake --build --preset test
+ctest --preset test
 plain_seconds=$((SECONDS - started))
 
 # Reports go to files rather than to each process's stderr, so that none is
@@ -41,12 +41,12 @@ sanitized_reports() {
 # seconds either way.
 started=$SECONDS
 status=0
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESSON_SANITIZE=ON || status=$?
+cmake --preset asan || status=$?
 if ((status == 0)); then
-  cmake --build build-asan || status=$?
+  cmake --build --preset asan || status=$?
 fi
 if ((status == 0)); then
-  ctest --test-dir build-asan --output-on-failure --timeout 600 || status=$?
+  ctest --preset asan || status=$?
 fi
 sanitized_reports || status=1
 echo "timing: plain build and tests ${plain_seconds}s; sanitized build and tests $((SECONDS - started))s"

@@ -10,7 +10,7 @@ packages=(
   # content generation: fonts for the pictures, voices for the recordings
   fonts-noto-core fonts-hosny-amiri fonts-noto-color-emoji espeak-ng lame sox libsox-fmt-mp3
   # headless runs, screenshots and the start-up bench
-  xvfb xauth x11-utils imagemagick libx11-dev
+  xvfb xauth x11-utils xdotool imagemagick libx11-dev
   # sanitizer and fuzzing configuration
   clang libclang-rt-14-dev
 )

@@ -1,8 +1,9 @@
 #include "FuzzChecks.h"
 
-#include "app/LessonError.h"
+#include "base/LessonError.h"
 #include "audio/RecordingPlayer.h"
-#include "dictation/PictureLoader.h"
+#include "widgets/PictureLoader.h"
+#include "base/Lines.h"
 #include "dictation/WordList.h"
 
 #include <cstdio>

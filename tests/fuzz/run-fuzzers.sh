@@ -18,13 +18,12 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 # The seeds come from the generated lesson of the ordinary build.
 lesson=$root/build/lesson5
 if [ ! -f "$lesson/files/m.txt" ] || [ ! -f "$lesson/voice/1.mp3" ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build --target lesson_voice
+  cmake --preset test
+  cmake --build --preset test --target lesson_voice
 fi
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLESSON_SANITIZE=ON -DLESSON_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-fuzz --target fuzzers
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 work=$root/build-fuzz
 seeds=$work/seeds

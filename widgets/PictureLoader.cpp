@@ -1,9 +1,9 @@
-#include "dictation/PictureLoader.h"
+#include "widgets/PictureLoader.h"
 
-#include "app/LessonError.h"
-#include "dictation/FileBytes.h"
-#include "dictation/PictureFile.h"
-#include "resources/Jpeg.h"
+#include "base/LessonError.h"
+#include "base/FileBytes.h"
+#include "base/PictureFile.h"
+#include "base/Jpeg.h"
 
 #include <QBuffer>
 #include <QImageReader>

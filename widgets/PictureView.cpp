@@ -1,4 +1,4 @@
-#include "lessons/PictureView.h"
+#include "widgets/PictureView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "resources/Jpeg.h"
+#include "base/Jpeg.h"
 
-#include "app/LessonError.h"
+#include "base/LessonError.h"
 
 #include <csetjmp>
 #include <cstdio>

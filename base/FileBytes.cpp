@@ -1,6 +1,6 @@
-#include "dictation/FileBytes.h"
+#include "base/FileBytes.h"
 
-#include "app/LessonError.h"
+#include "base/LessonError.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "app/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 
-#include "app/ErrorText.h"
+#include "base/ErrorText.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,7 @@
-#include "dictation/PictureFile.h"
+#include "base/PictureFile.h"
 
-#include "app/Folders.h"
-#include "app/LessonError.h"
+#include "base/Folders.h"
+#include "base/LessonError.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/LessonError.h"
+#include "base/LessonError.h"
 
 namespace lesson {
 
