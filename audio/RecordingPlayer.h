@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/LessonError.h"
+#include "base/LessonError.h"
 
-#include <memory>
 #include <string>
 
 typedef struct _Mix_Music Mix_Music;
@@ -38,12 +37,9 @@ public:
     const std::string& lastError() const { return m_lastError; }
 
 private:
-    struct Mixer;
-
     void close();
     void openDevice();
 
-    std::unique_ptr<Mixer> m_mixer;
     std::string m_fileName;
     std::string m_lastError;
     Mix_Music* m_music = nullptr;

@@ -4,10 +4,10 @@
 // the button presents a word again.
 #include "GuiFixture.h"
 
-#include "app/ErrorText.h"
+#include "base/ErrorText.h"
 #include "dictation/DictationPage.h"
-#include "dictation/PictureLoader.h"
-#include "lessons/PictureView.h"
+#include "widgets/PictureLoader.h"
+#include "widgets/PictureView.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -123,7 +123,7 @@ std::vector<BadInput> badInputs()
         {"PictureFieldNamesAFolder", "[oroszlan.jpg] (sub.jpg) {a1.mp3}\r\n", {}, {"images/sub.jpg"}, 0,
          "Cannot open file @images/sub.jpg."},
         {"RecordingFieldNamesAFolder", "[oroszlan.jpg] (lion.jpg) {sub.mp3}\r\n", {}, {"voice/sub.mp3"}, 0,
-         "Couldn't read first 12 bytes of audio data."},
+         "Couldn't read first 12 bytes of audio data (@voice/sub.mp3)"},
         {"WordListIsAFolder", std::nullopt, {}, {"files/m.txt"}, 0, "Cannot open file @files/m.txt."},
         {"BlanksAroundAName", "[ oroszlan.jpg ] (lion.jpg) {a1.mp3}\r\n", {}, {}, 0,
          "Unknown picture file extension (.jpg )"},
@@ -144,14 +144,14 @@ std::vector<BadInput> badInputs()
         {"PngChunkLongerThanTheFile", "[oroszlan.jpg] (lion.png) {a1.mp3}\r\n",
          {{"images/lion.png", sourceFile("tests/fuzz/regressions/fuzz_picture_png/text-chunk-claims-1886283557-bytes")}},
          {}, 0, "Cannot decode @images/lion.png: the file is cut short."},
-        {"ZeroByteRecording", kEntry, {{"voice/a1.mp3", ""}}, {}, 0, "Couldn't read first 12 bytes of audio data."},
+        {"ZeroByteRecording", kEntry, {{"voice/a1.mp3", ""}}, {}, 0, "Couldn't read first 12 bytes of audio data (@voice/a1.mp3)"},
         {"TextInARecording", kEntry, {{"voice/a1.mp3", "this is a word list, not a recording\r\n"}}, {}, 0,
-         "ModPlug_Load failed."},
+         "ModPlug_Load failed (@voice/a1.mp3)"},
         {"TruncatedRecordingHeader", kEntry, {{"voice/a1.mp3", recording.substr(0, 5)}}, {}, 0,
-         "Couldn't read first 12 bytes of audio data."},
+         "Couldn't read first 12 bytes of audio data (@voice/a1.mp3)"},
         // Once ended the program: SDL divides by the channel count's low byte.
-        {"WaveClaimingNoChannels", kEntry, {{"voice/a1.mp3", wav(256, 8000)}}, {}, 0, "Invalid source channels."},
-        {"WaveWithAnAbsurdRate", kEntry, {{"voice/a1.mp3", wav(1, 500000000)}}, {}, 0, "Source rate is too high."},
+        {"WaveClaimingNoChannels", kEntry, {{"voice/a1.mp3", wav(256, 8000)}}, {}, 0, "Invalid source channels (@voice/a1.mp3)"},
+        {"WaveWithAnAbsurdRate", kEntry, {{"voice/a1.mp3", wav(1, 500000000)}}, {}, 0, "Source rate is too high (@voice/a1.mp3)"},
         {"UnreadablePicture", kEntry, {{"images/lion.jpg", lion}}, {}, 0, "Cannot open file @images/lion.jpg.", true},
     };
 }

@@ -87,6 +87,9 @@ TEST_F(PlayerTest, RefusedOpenRaisesTheMixerTextAndTheNextOpenWorks)
         } catch (const EMCIDeviceError& error) {
             EXPECT_STRNE(error.what(), "");
             EXPECT_STRNE(error.what(), "Unknown error code") << "the mixer had something to say";
+            const std::string message = error.what();
+            EXPECT_NE(message.find(bad), std::string::npos) << "the box names the recording: " << message;
+            EXPECT_EQ(message.find(bad), message.rfind(bad)) << "named once: " << message;
         }
         EXPECT_FALSE(player.isOpen());
         EXPECT_FALSE(player.isPlaying()) << "the previous recording was stopped";
@@ -105,7 +108,9 @@ TEST(PlayerWithoutDevice, NoDeviceIsAnOpenFailureWithTheDeviceText)
         PlayRecording(player, kVoice + "a1.mp3");
         ADD_FAILURE() << "played without a device";
     } catch (const EMCIDeviceError& error) {
-        EXPECT_STRNE(error.what(), "");
+        const std::string message = error.what();
+        EXPECT_NE(message.find("no-such-driver"), std::string::npos) << "SDL's words come first: " << message;
+        EXPECT_NE(message.find(kVoice + "a1.mp3"), std::string::npos) << message;
     }
     EXPECT_FALSE(player.isOpen());
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
