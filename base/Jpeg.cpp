@@ -48,7 +48,7 @@ void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFo
     // Nothing with a destructor may live between here and a jump back.
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        throw LessonError("Cannot decode " + name + ": " + errors.message);
+        throw LessonError(ErrorTexts::cannotDecode, {name, errors.message});
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
@@ -57,7 +57,7 @@ void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFo
     jpeg_start_decompress(&info);
     if (static_cast<long>(info.output_width) * static_cast<long>(info.output_height) > kMaxPixels) {
         jpeg_destroy_decompress(&info);
-        throw LessonError("Cannot decode " + name + ": the picture is too large");
+        throw LessonError(ErrorTexts::pictureTooLarge, {name});
     }
     RgbRows rows;
     try {

@@ -37,7 +37,7 @@ PictureKind pictureKindOf(const std::string& path)
         if (lower == name)
             return kind;
     }
-    throw LessonError("Unknown picture file extension (." + extension + ")");
+    throw LessonError(ErrorTexts::unknownExtension, {extension});
 }
 
 }  // namespace lesson

@@ -1,6 +1,9 @@
 #include "widgets/ErrorDisplay.h"
 
 #include "base/ErrorText.h"
+#include "base/LessonError.h"
+
+#include <QCoreApplication>
 
 #include <QMessageBox>
 
@@ -20,12 +23,24 @@ ErrorDisplay::Presenter ErrorDisplay::messageBox(QWidget* parent)
     };
 }
 
+std::string inLearnersLanguage(const LessonError& error)
+{
+    if (!error.pattern())
+        return error.what();
+    // Patterns are looked up under the class that lists them, as the
+    // translation tools file them.
+    const QString pattern = QCoreApplication::translate("lesson::ErrorTexts", error.pattern());
+    return fillPattern(pattern.toLocal8Bit().toStdString(), error.arguments());
+}
+
 void ErrorDisplay::run(const std::function<void()>& handler)
 {
     if (m_open)
         return;
     try {
         handler();
+    } catch (const LessonError& error) {
+        show(inLearnersLanguage(error).c_str());
     } catch (const std::exception& error) {
         show(error.what());
     }

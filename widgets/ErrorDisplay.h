@@ -3,11 +3,18 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 class QWidget;
 
 namespace lesson {
+
+class LessonError;
+
+// The error's text as the learner reads it: the program's own words in the
+// interface's language, a library's words as the library gave them.
+std::string inLearnersLanguage(const LessonError& error);
 
 inline const QString kApplicationTitle = QStringLiteral("Tallovan (lesson 5)");
 

@@ -20,7 +20,7 @@ QImage decodeWithQt(const std::string& bytes, const std::string& path, const cha
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())
-        throw LessonError("Cannot decode " + path + ": " + reader.errorString().toStdString());
+        throw LessonError(ErrorTexts::cannotDecode, {path, reader.errorString().toStdString()});
     // Detach from `bytes`, which dies with this call.
     image.detach();
     return image;
@@ -75,12 +75,12 @@ QImage loadPicture(const std::string& path)
         return decodeWithQt(bytes, path, "ico");
     case PictureKind::Png:
         if (pngChunkRunsPastTheEnd(bytes))
-            throw LessonError("Cannot decode " + path + ": the file is cut short");
+            throw LessonError(ErrorTexts::fileCutShort, {path});
         return decodeWithQt(bytes, path, "png");
     case PictureKind::Metafile:
         break;
     }
-    throw LessonError("Cannot decode " + path + ": Windows metafile pictures cannot be shown on this system");
+    throw LessonError(ErrorTexts::metafile, {path});
 }
 
 }  // namespace lesson
