@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libsdl2-mixer-dev libjpeg-dev libgtest-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsdl2-mixer-dev libjpeg-dev libgtest-dev
   # content generation: fonts for the pictures, voices for the recordings
   fonts-noto-core fonts-hosny-amiri fonts-noto-color-emoji espeak-ng lame sox libsox-fmt-mp3
   # headless runs, screenshots and the start-up bench

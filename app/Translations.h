@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTranslator>
+
+class QCoreApplication;
+class QLocale;
+
+namespace lesson {
+
+// The interface in the learner's language: the lesson's own texts and Qt's
+// (the OK of an error box), installed for as long as this object lives. A
+// language without a translation keeps the English texts.
+class Translations {
+public:
+    Translations(QCoreApplication& application, const QLocale& locale);
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+private:
+    QCoreApplication& m_application;
+    QTranslator m_lesson;
+    QTranslator m_qt;
+};
+
+}  // namespace lesson
