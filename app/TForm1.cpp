@@ -58,6 +58,19 @@ LessonTable loadLessonTable()
     return LessonTable::parse(std::string_view(text.constData(), std::size_t(text.size())));
 }
 
+// The captions are the letters' names as the series has always spelled them,
+// and two of them read "Ta"; the tooltip shows which letter a tab teaches.
+QString letterTabToolTip(const std::vector<const PictureRow*>& rows)
+{
+    for (const PictureRow* row : rows) {
+        if (row->role == PictureRole::Letter)
+            return QStringLiteral("%1   %2 (%3)")
+                .arg(QString::fromStdString(row->letter()), QString::fromStdString(row->arabic),
+                     QString::fromStdString(row->english));
+    }
+    return {};
+}
+
 QString loadStyleSheet()
 {
     QFile file(QStringLiteral(":/style/lesson.qss"));
@@ -126,7 +139,8 @@ void TForm1::buildPages()
             page = m_dictationPage;
         }
         page->setObjectName(QString::fromLatin1(kPages[i].name));
-        m_pages->addTab(page, QString::fromLatin1(kPages[i].caption));
+        const int tab = m_pages->addTab(page, QString::fromLatin1(kPages[i].caption));
+        m_pages->setTabToolTip(tab, letterTabToolTip(m_table.page(int(i) + 1)));
     }
 }
 
