@@ -10,9 +10,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
+#include <map>
+#include <vector>
 
 namespace lesson {
 namespace {
@@ -52,42 +54,70 @@ protected:
         Mix_CloseAudio();
         SDL_Quit();
     }
-    // RMS of the decoded recording in dB below full scale.
-    static double loudness(const std::string& path)
+    // A recording as the mixer decodes it.
+    struct Decoded {
+        double rmsDb = 0;  // RMS in dB below full scale
+        double leadInMs = 0;  // until the first sample at -30 dBFS
+        double trailingMs = 0;  // after the last sample at -40 dBFS
+    };
+    static Decoded decode(const std::string& path)
     {
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk)
             throw std::runtime_error(path + ": " + Mix_GetError());
-        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-        const std::size_t count = chunk->alen / 2;
-        double sum = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            sum += double(samples[i]) * samples[i];
+        const std::vector<std::int16_t> samples(reinterpret_cast<const std::int16_t*>(chunk->abuf),
+                                                reinterpret_cast<const std::int16_t*>(chunk->abuf) + chunk->alen / 2);
         Mix_FreeChunk(chunk);
-        if (count < 22050 / 4)
+        if (samples.size() < 22050 / 4)
             throw std::runtime_error(path + " is shorter than a quarter second");
-        return 20 * std::log10(std::sqrt(sum / double(count)) / 32768.0);
+        const auto reaches = [](double db) {
+            return [level = 32768 * std::pow(10.0, db / 20)](std::int16_t s) { return std::abs(int(s)) >= level; };
+        };
+        double sum = 0;
+        for (const std::int16_t s : samples)
+            sum += double(s) * s;
+        Decoded d;
+        d.rmsDb = 20 * std::log10(std::sqrt(sum / double(samples.size())) / 32768.0);
+        d.leadInMs = double(std::find_if(samples.begin(), samples.end(), reaches(-30)) - samples.begin()) / 22.05;
+        d.trailingMs = double(std::find_if(samples.rbegin(), samples.rend(), reaches(-40)) - samples.rbegin()) / 22.05;
+        return d;
+    }
+    // Each recording with the words it says, for the failure messages.
+    static std::map<std::string, std::string> recordings()
+    {
+        const LessonTable table = shippedTable();
+        std::map<std::string, std::string> sounds;
+        for (const PictureRow& row : table.rows()) {
+            if (!row.sound.empty())
+                sounds.emplace(row.sound, row.arabic);
+        }
+        return sounds;
     }
 };
 
 TEST_F(Recordings, EveryRecordingIsSpeechAtTheSameLoudness)
 {
-    const LessonTable table = shippedTable();
-    std::set<std::string> sounds;
-    for (const PictureRow& row : table.rows()) {
-        if (!row.sound.empty())
-            sounds.insert(row.sound);
-    }
+    const auto sounds = recordings();
     ASSERT_EQ(sounds.size(), 141u);
     double quietest = 0;
     double loudest = -200;
-    for (const std::string& sound : sounds) {
-        const double db = loudness(kLesson + "/voice/" + sound);
-        EXPECT_GT(db, -40) << sound << " is silent";
+    for (const auto& [sound, word] : sounds) {
+        const double db = decode(kLesson + "/voice/" + sound).rmsDb;
+        EXPECT_GT(db, -40) << sound << " (" << word << ") is silent";
         quietest = std::min(quietest, db);
         loudest = std::max(loudest, db);
     }
     EXPECT_LE(loudest - quietest, 1.0) << "from " << quietest << " to " << loudest << " dB";
+}
+
+// A click is heard at once, and the next word can follow right after.
+TEST_F(Recordings, SpeechStartsAtOnceAndEndsWithoutALongSilence)
+{
+    for (const auto& [sound, word] : recordings()) {
+        const Decoded d = decode(kLesson + "/voice/" + sound);
+        EXPECT_LE(d.leadInMs, 10.0) << sound << " (" << word << ") is silent before it speaks";
+        EXPECT_LE(d.trailingMs, 150.0) << sound << " (" << word << ") is silent after it speaks";
+    }
 }
 
 TEST(DictationContent, EveryWordListLineNamesFilesThatExist)

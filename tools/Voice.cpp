@@ -1,0 +1,270 @@
+#include "tools/Voice.h"
+
+#include "base/LessonError.h"
+#include "base/Lines.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+
+namespace lesson {
+namespace {
+
+constexpr char16_t kFatha = 0x064E;
+constexpr char16_t kDamma = 0x064F;
+constexpr char16_t kKasra = 0x0650;
+constexpr char16_t kShadda = 0x0651;
+constexpr char16_t kSukun = 0x0652;
+constexpr char16_t kTatweel = 0x0640;
+constexpr char16_t kYeh = 0x064A;
+constexpr char16_t kWaw = 0x0648;
+constexpr char16_t kTehMarbuta = 0x0629;
+
+bool isShortVowel(QChar c)
+{
+    return c == kFatha || c == kDamma || c == kKasra;
+}
+
+bool isGlide(QChar c)
+{
+    return c == kYeh || c == kWaw;
+}
+
+QString q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Shadda first, then the vowel: the order the engine's letter rules expect.
+QString shaddaFirst(QString word)
+{
+    for (qsizetype i = 0; i + 1 < word.size(); ++i) {
+        if (isShortVowel(word[i]) && word[i + 1] == kShadda)
+            std::swap(word[i], word[i + 1]);
+    }
+    return word;
+}
+
+// يّ/وّ -> يْي/وْو: the engine reads a doubled ي as a long ī.
+QString doubledGlidesWrittenOut(const QString& word)
+{
+    QString out;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        out += word[i];
+        if (isGlide(word[i]) && i + 1 < word.size() && word[i + 1] == kShadda) {
+            out += QChar(kSukun);
+            out += word[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A ي/و that carries a vowel or sukun is a consonant: the engine must not
+// join it to the vowel before it into a long vowel or a split diphthong; nor
+// read ي with kasra as a long ī.
+QString glidesKeptConsonants(const QString& word)
+{
+    QString out;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const bool consonantal = isGlide(word[i]) && i + 1 < word.size()
+                                 && (isShortVowel(word[i + 1]) || word[i + 1] == kSukun);
+        if (consonantal && i > 0 && isShortVowel(word[i - 1]))
+            out += QChar(kTatweel);
+        out += word[i];
+        if (word[i] == kYeh && i + 1 < word.size() && word[i + 1] == kKasra)
+            out += QChar(kTatweel);
+    }
+    return out;
+}
+
+// The pause form of a final ة is the vowel before it.
+QString pauseForm(QString word)
+{
+    qsizetype end = word.size();
+    if (end > 0 && word[end - 1] == kSukun)
+        --end;
+    if (end > 0 && word[end - 1] == kTehMarbuta)
+        word.truncate(end - 1);
+    return word;
+}
+
+// --- stress on espeak-ng phonemes ---
+
+// One phoneme of a word: a vowel (with its length) or a consonant. A ':'
+// after a consonant is its doubling, counted as a second consonant.
+struct Phoneme {
+    std::string text;
+    bool vowel = false;
+    bool longVowel = false;
+};
+
+std::vector<Phoneme> phonemesOf(std::string_view word)
+{
+    // espeak-ng names of the Arabic consonants written with two characters.
+    static constexpr std::array<std::string_view, 5> kTwoCharacter{"dZ", "dH", "gH", "t[", "s["};
+    std::vector<Phoneme> result;
+    std::size_t i = 0;
+    while (i < word.size()) {
+        const char c = word[i];
+        if (c == '\'' || c == ',') {
+            ++i;
+            continue;
+        }
+        Phoneme p;
+        if (c == 'a' || c == 'i' || c == 'u') {
+            std::size_t end = i + 1;
+            if (end < word.size() && word[end] == '.')
+                ++end;
+            p.vowel = true;
+            if (end < word.size() && word[end] == ':') {
+                ++end;
+                p.longVowel = true;
+            }
+            p.text = std::string(word.substr(i, end - i));
+            i = end;
+        } else {
+            std::size_t length = 1;
+            for (const std::string_view two : kTwoCharacter) {
+                if (word.substr(i, 2) == two)
+                    length = 2;
+            }
+            p.text = std::string(word.substr(i, length));
+            i += length;
+        }
+        result.push_back(std::move(p));
+    }
+    return result;
+}
+
+std::string restressWord(std::string_view word)
+{
+    const std::vector<Phoneme> phonemes = phonemesOf(word);
+    std::vector<std::size_t> vowels;
+    for (std::size_t i = 0; i < phonemes.size(); ++i) {
+        if (phonemes[i].vowel)
+            vowels.push_back(i);
+    }
+    if (vowels.empty())
+        return std::string(word);
+    const std::size_t count = vowels.size();
+    // Consonants between a vowel and the next one (or the end of the word).
+    auto consonantsAfter = [&](std::size_t k) {
+        const std::size_t end = k + 1 < count ? vowels[k + 1] : phonemes.size();
+        return end - vowels[k] - 1;
+    };
+    // Inside a word the last consonant before a vowel starts its syllable.
+    auto heavy = [&](std::size_t k) {
+        const std::size_t coda = consonantsAfter(k) - (k + 1 < count ? 1 : 0);
+        return phonemes[vowels[k]].longVowel || coda >= 1;
+    };
+    const std::size_t last = count - 1;
+    const bool superheavyEnd = consonantsAfter(last) >= 2 || (phonemes[vowels[last]].longVowel && consonantsAfter(last) >= 1);
+    std::size_t stressed = 0;
+    if (count == 1 || superheavyEnd)
+        stressed = last;
+    else if (heavy(last - 1) || count == 2)
+        stressed = last - 1;
+    else
+        stressed = last - 2;
+
+    std::string out;
+    for (std::size_t i = 0; i < phonemes.size(); ++i) {
+        if (i == vowels[stressed])
+            out += '\'';
+        out += phonemes[i].text;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string engineSpelling(std::string_view vowelled)
+{
+    return pauseForm(glidesKeptConsonants(doubledGlidesWrittenOut(shaddaFirst(q(vowelled))))).toStdString();
+}
+
+std::string restress(std::string_view phonemes)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start <= phonemes.size()) {
+        const std::size_t space = std::min(phonemes.find(' ', start), phonemes.size());
+        if (space > start)
+            out += restressWord(phonemes.substr(start, space - start));
+        if (space < phonemes.size())
+            out += ' ';
+        start = space + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> spokenParts(const PictureRow& row)
+{
+    if (row.role != PictureRole::Letter)
+        return {row.arabic};
+    std::string letter = row.letter();
+    // The alif is sounded through its hamza: أَ إِ أُ.
+    const bool alif = letter == "أ" || letter == "إ" || letter == "ا" || letter == "آ";
+    if (alif)
+        letter = "أ";
+    return {row.arabic, letter + "\u064E", (alif ? std::string("إ") : letter) + "\u0650", letter + "\u064F"};
+}
+
+VoiceOverrides VoiceOverrides::parse(std::string_view text)
+{
+    VoiceOverrides overrides;
+    std::size_t lineNumber = 0;
+    for (const std::string& line : splitLines(text)) {
+        ++lineNumber;
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto tab = line.find('\t');
+        const auto fail = [&](const std::string& why) {
+            return LessonError("Voice overrides, line " + std::to_string(lineNumber) + ": " + why);
+        };
+        if (tab == std::string::npos || tab == 0 || tab + 1 == line.size())
+            throw fail("expected \"word<TAB>phonemes\"");
+        const std::string word = line.substr(0, tab);
+        if (!overrides.m_entries.emplace(word, line.substr(tab + 1)).second)
+            throw fail(word + " is given twice");
+    }
+    return overrides;
+}
+
+const std::string* VoiceOverrides::find(const std::string& vowelled) const
+{
+    const auto it = m_entries.find(vowelled);
+    return it == m_entries.end() ? nullptr : &it->second;
+}
+
+std::string manifestText(const std::vector<VoiceLine>& lines)
+{
+    std::string text =
+        "# What each recording says: file, the words in the lesson's spelling, and the exact input\n"
+        "# espeak-ng -v ar was given ([[...]] is phoneme input). Hear one again with\n"
+        "#   espeak-ng -v ar -s 120 \"<input>\"\n";
+    for (const VoiceLine& line : lines)
+        text += line.file + '\t' + line.written + '\t' + line.input + '\n';
+    return text;
+}
+
+std::vector<VoiceLine> parseManifest(std::string_view text)
+{
+    std::vector<VoiceLine> lines;
+    std::size_t lineNumber = 0;
+    for (const std::string& line : splitLines(text)) {
+        ++lineNumber;
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto first = line.find('\t');
+        const auto second = first == std::string::npos ? first : line.find('\t', first + 1);
+        if (second == std::string::npos)
+            throw LessonError("Voice manifest, line " + std::to_string(lineNumber) + ": expected three columns");
+        lines.push_back({line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1)});
+    }
+    return lines;
+}
+
+}  // namespace lesson

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the speech engine (espeak-ng, Arabic voice) is given for a recording.
+// The content table stores words as a reader writes them; the engine reads
+// some spellings its own way, so the words are respelled for it here, and its
+// phoneme transcription gets the stress of the word said on its own.
+
+#include "lessons/LessonTable.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lesson {
+
+// The vowelled word respelled so that the engine's letter rules read it as
+// said on its own:
+//  - shadda before the short vowel (the table keeps Unicode's order, vowel
+//    first, and the engine then loses the vowel or the doubling);
+//  - a doubled ي/و written out as two letters, the engine reading a doubled
+//    ي as a long ī;
+//  - a tatweel between a short vowel and a consonantal ي/و after it, and
+//    between ي and its kasra, so that ay/aw stay one syllable and iya/yi are
+//    not read as long vowels;
+//  - a final ة dropped: the pause form ends in the vowel before it (-a), where
+//    the engine would say a [t].
+std::string engineSpelling(std::string_view vowelled);
+
+// Moves the primary stress of one word's phonemes (espeak-ng notation) to the
+// syllable Arabic stresses in a word said on its own: the last syllable if it
+// is superheavy (long vowel or two consonants after its vowel), otherwise the
+// last but one if heavy, otherwise the one before that.
+std::string restress(std::string_view phonemes);
+
+// What a recording says, each part in the table's vowelled spelling: a word
+// recording the word; a letter recording the letter's name, then the letter
+// with fatha, kasra and damma (alif with hamza), so that it teaches the sound.
+std::vector<std::string> spokenParts(const PictureRow& row);
+
+// Explicit phoneme spellings for words the engine still says wrongly, keyed by
+// the vowelled word as the content table writes it. Lines are
+// "word<TAB>phonemes"; "#" starts a comment line.
+class VoiceOverrides {
+public:
+    // Throws LessonError naming the line of the first malformed entry.
+    static VoiceOverrides parse(std::string_view text);
+
+    // The phonemes for `vowelled`, or nullptr if the engine reads it itself.
+    const std::string* find(const std::string& vowelled) const;
+    const std::map<std::string, std::string>& entries() const { return m_entries; }
+
+private:
+    std::map<std::string, std::string> m_entries;
+};
+
+// The manifest of the recordings: one line per recording,
+// "file<TAB>what it says<TAB>the engine's exact input".
+struct VoiceLine {
+    std::string file;
+    std::string written;  // the spoken parts in the table's spelling, joined by "، "
+    std::string input;
+};
+std::string manifestText(const std::vector<VoiceLine>& lines);
+// Throws LessonError naming the line of the first malformed entry.
+std::vector<VoiceLine> parseManifest(std::string_view text);
+
+}  // namespace lesson
