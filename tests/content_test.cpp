@@ -61,7 +61,7 @@ TEST(DictationContent, PicturesOnDiskAreTheDeclaredOnes)
             declared.insert(line);
     }
     std::set<std::string> written;
-    for (const std::string folder : {kLesson + "/images", std::string(GENERATED_DIR) + "/letter-pages"}) {
+    for (const std::string& folder : {kLesson + "/images", std::string(GENERATED_DIR) + "/letter-pages"}) {
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             written.insert(entry.path().string());
     }

@@ -214,8 +214,9 @@ TEST_F(ShippedTable, WordsShowTheirLetterInsideAndAtTheEnd)
                 places.insert(place == 1 ? Place::Start : place == length ? Place::End : Place::Middle);
             inside += taught.back() > 1;
         }
-        if (pageWords >= 4)
+        if (pageWords >= 4) {
             EXPECT_GE(places.size(), 2u) << "page " << page << " shows its letter in one place only";
+        }
     }
     EXPECT_GE(inside * 3, words) << inside << " of " << words << " words";
 }

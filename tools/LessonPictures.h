@@ -38,7 +38,7 @@ public:
     // How far another letter reaches over the `letter`-th one: the widest
     // horizontal overlap of the two letters' own glyphs (vowel signs left
     // out), in ems of the font. Letters side by side share only the stroke
-    // that joins them (under a twentieth of an em in a print face); a letter
+    // that joins them (up to about 0.06 em in Noto Naskh); a letter
     // stacked on or under another shares a good part of its width, and one
     // merged with a neighbour into a single glyph counts as 1.
     double overlap(int letter) const;
