@@ -89,7 +89,7 @@ std::vector<std::string> baseLetters(std::string_view arabic)
 
 std::string PictureRow::caption() const
 {
-    if (role == PictureRole::Letter)
+    if (hungarian.empty() || hungarian == english)
         return english;
     return hungarian + " (" + english + ")";
 }
@@ -98,6 +98,24 @@ std::string PictureRow::letter() const
 {
     const auto letters = baseLetters(arabic);
     return mark >= 1 && static_cast<std::size_t>(mark) <= letters.size() ? letters[mark - 1] : std::string{};
+}
+
+std::vector<int> PictureRow::taughtLetters() const
+{
+    // The hamza is a sign the alif carries; the alif pages teach all of them.
+    auto folded = [](const std::string& letter) -> std::string {
+        return letter == "أ" || letter == "إ" || letter == "آ" ? "ا" : letter;
+    };
+    const std::string taught = folded(letter());
+    std::vector<int> places;
+    if (taught.empty())
+        return places;
+    const auto letters = baseLetters(arabic);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (folded(letters[i]) == taught)
+            places.push_back(int(i) + 1);
+    }
+    return places;
 }
 
 LessonTable LessonTable::parse(std::string_view text)

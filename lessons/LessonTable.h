@@ -20,15 +20,18 @@ struct PictureRow {
     std::string sound;  // recording in the voice folder; empty for strips
     std::string arabic;  // vowelled word, or the letter's vowelled name
     int mark = 0;  // 1-based letter of `arabic` that the page teaches
-    std::string hungarian;  // for strips: their word's
+    std::string hungarian;  // for strips: their word's; for letters: the name as a Hungarian spells it
     std::string english;  // for letters: the Latin name
     std::string art;  // the illustration, an emoji
 
     bool clickable() const { return role != PictureRole::Strip; }
-    // "oroszlán (lion)" for a word and its strip, the name for a letter.
+    // "oroszlán (lion)" for a word and its strip, "Szín (Siin)" for a letter.
     std::string caption() const;
     // The page's letter: the `mark`-th letter of `arabic` (UTF-8).
     std::string letter() const;
+    // Where the page's letter stands in `arabic`: the 1-based place of every
+    // letter that is the marked one. An alif carrying a hamza is an alif.
+    std::vector<int> taughtLetters() const;
 };
 
 // The content table: a row per picture, columns split by "|", "#" starts a

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace lesson {
@@ -26,18 +27,48 @@ LessonTable shippedTable()
     return LessonTable::parse(readFileBytes(CONTENT_TABLE));
 }
 
-TEST(EmbeddedPictures, EveryLetterPagePictureDecodesAtItsControlSize)
+RgbImage decodeResource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(path.toStdString() + " is not inside the program");
+    const QByteArray bytes = file.readAll();
+    return decodeJpeg(std::string_view(bytes.constData(), std::size_t(bytes.size())), path.toStdString());
+}
+
+// Each picture at its control's size, and at exactly twice that for screens
+// scaled by two.
+TEST(EmbeddedPictures, EveryLetterPagePictureDecodesAtOnceAndTwiceItsControlSize)
 {
     const LessonTable table = shippedTable();
     ASSERT_EQ(table.rows().size(), 255u);
     for (const PictureRow& row : table.rows()) {
-        QFile file(QStringLiteral(":/letter-pages/%1.jpg").arg(QString::fromStdString(row.control)));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.control << " is not inside the program";
-        const QByteArray bytes = file.readAll();
-        const RgbImage image = decodeJpeg(std::string_view(bytes.constData(), std::size_t(bytes.size())), row.control);
-        EXPECT_EQ(image.width, row.width) << row.control;
-        EXPECT_EQ(image.height, row.height) << row.control;
+        const QString name = QStringLiteral(":/letter-pages/") + QString::fromStdString(row.control);
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(row.control + " at " + std::to_string(scale) + "x");
+            const RgbImage image = decodeResource(scale == 1 ? name + ".jpg" : name + "@2x.jpg");
+            EXPECT_EQ(image.width, row.width * scale);
+            EXPECT_EQ(image.height, row.height * scale);
+        }
     }
+}
+
+// The pictures the build declares are the ones the generator writes, so
+// that a changed table remakes them all and leaves none behind.
+TEST(DictationContent, PicturesOnDiskAreTheDeclaredOnes)
+{
+    std::set<std::string> declared;
+    for (const std::string& line : splitLines(readFileBytes(PICTURE_LIST))) {
+        if (!line.empty())
+            declared.insert(line);
+    }
+    std::set<std::string> written;
+    for (const std::string& folder : {kLesson + "/images", std::string(GENERATED_DIR) + "/letter-pages"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            written.insert(entry.path().string());
+    }
+    EXPECT_EQ(declared.size(), (255u + 113u * 2) * 2);
+    EXPECT_EQ(written, declared);
 }
 
 // Recordings decoded by the mixer the program plays them with.
@@ -120,18 +151,38 @@ TEST_F(Recordings, SpeechStartsAtOnceAndEndsWithoutALongSilence)
     }
 }
 
-TEST(DictationContent, EveryWordListLineNamesFilesThatExist)
+TEST(DictationContent, EveryWordListLineNamesPicturesAtOnceAndTwiceTheirSize)
 {
+    // A word's recording leads to its picture and its strip, the row after it.
+    const LessonTable table = shippedTable();
+    std::map<std::string, std::pair<const PictureRow*, const PictureRow*>> bySound;
+    for (std::size_t i = 0; i + 1 < table.rows().size(); ++i) {
+        if (table.rows()[i].role == PictureRole::Word)
+            bySound[table.rows()[i].sound] = {&table.rows()[i + 1], &table.rows()[i]};
+    }
     WordList list;
     list.load(kLesson + "/files/m.txt");
     ASSERT_EQ(list.count(), 113u);
     for (std::size_t i = 0; i < list.count(); ++i) {
         const std::string& line = list.entry(i);
         SCOPED_TRACE(line);
-        const std::string caption = kLesson + "/images/" + ExtractBetween(line, '[', ']');
-        const std::string picture = kLesson + "/images/" + ExtractBetween(line, '(', ')');
-        EXPECT_NO_THROW(decodeJpeg(readFileBytes(caption), caption));
-        EXPECT_NO_THROW(decodeJpeg(readFileBytes(picture), picture));
+        const auto rows = bySound.find(ExtractBetween(line, '{', '}'));
+        ASSERT_NE(rows, bySound.end());
+        const std::pair<std::string, const PictureRow*> pictures[] = {
+            {ExtractBetween(line, '[', ']'), rows->second.first},
+            {ExtractBetween(line, '(', ')'), rows->second.second},
+        };
+        for (const auto& [name, row] : pictures) {
+            const std::string path = kLesson + "/images/" + name;
+            ASSERT_EQ(path.substr(path.size() - 4), ".jpg");
+            const std::string twice = path.substr(0, path.size() - 4) + "@2x.jpg";
+            const RgbImage once = decodeJpeg(readFileBytes(path), path);
+            const RgbImage doubled = decodeJpeg(readFileBytes(twice), twice);
+            EXPECT_EQ(once.width, row->width) << path;
+            EXPECT_EQ(once.height, row->height) << path;
+            EXPECT_EQ(doubled.width, row->width * 2) << twice;
+            EXPECT_EQ(doubled.height, row->height * 2) << twice;
+        }
         EXPECT_TRUE(std::filesystem::is_regular_file(kLesson + "/voice/" + ExtractBetween(line, '{', '}')));
     }
 }

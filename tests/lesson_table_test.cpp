@@ -57,6 +57,41 @@ TEST(LessonTable, BaseLettersSkipVowelSigns)
     EXPECT_EQ(baseLetters("تُفَّاحَةْ"), letters);
 }
 
+TEST(LessonTable, TaughtLettersAreEveryLetterLikeTheMarkedOne)
+{
+    const struct {
+        const char* arabic;
+        int mark;
+        std::vector<int> taught;
+    } cases[] = {
+        {"بَابْ", 1, {1, 3}},
+        {"بَابْ", 3, {1, 3}},
+        {"طَمَاطِمْ", 2, {2, 5}},
+        {"أَنَانَاسْ", 1, {1, 3, 5}},  // the alif with a hamza is an alif
+        {"نَارْ", 2, {2}},
+        {"تُفَّاحَةْ", 1, {1}},  // the closing ة is not a ت
+        {"بَابْ", 4, {}},  // a mark past the word's end
+        {"بَابْ", 0, {}},
+    };
+    for (const auto& c : cases) {
+        PictureRow row;
+        row.arabic = c.arabic;
+        row.mark = c.mark;
+        EXPECT_EQ(row.taughtLetters(), c.taught) << c.arabic << " marking " << c.mark;
+    }
+}
+
+TEST(LessonTable, LetterCaptionsGiveBothSpellingsOfTheName)
+{
+    PictureRow letter;
+    letter.role = PictureRole::Letter;
+    letter.english = "Siin";
+    letter.hungarian = "Szín";
+    EXPECT_EQ(letter.caption(), "Szín (Siin)");
+    letter.english = letter.hungarian = "Alif";
+    EXPECT_EQ(letter.caption(), "Alif");
+}
+
 // The lesson's own table, as the build ships it.
 class ShippedTable : public ::testing::Test {
 protected:
@@ -155,6 +190,35 @@ TEST_F(ShippedTable, EveryPageHasItsLetterWordsAndRecordings)
         EXPECT_EQ(i, words.size());
     }
     EXPECT_EQ(sounds.size(), 113u);
+}
+
+// A learner sees each letter at work where it changes its shape: inside and
+// at the end of words, not only at their start.
+TEST_F(ShippedTable, WordsShowTheirLetterInsideAndAtTheEnd)
+{
+    enum class Place { Start, Middle, End };
+    int words = 0;
+    int inside = 0;  // words with the letter in the middle or at the end
+    for (int page = 1; page <= table.pageCount(); ++page) {
+        std::set<Place> places;
+        int pageWords = 0;
+        for (const PictureRow* row : table.page(page)) {
+            if (row->role != PictureRole::Word)
+                continue;
+            ++words;
+            ++pageWords;
+            const int length = int(baseLetters(row->arabic).size());
+            const std::vector<int> taught = row->taughtLetters();
+            ASSERT_FALSE(taught.empty()) << row->arabic;
+            for (const int place : taught)
+                places.insert(place == 1 ? Place::Start : place == length ? Place::End : Place::Middle);
+            inside += taught.back() > 1;
+        }
+        if (pageWords >= 4) {
+            EXPECT_GE(places.size(), 2u) << "page " << page << " shows its letter in one place only";
+        }
+    }
+    EXPECT_GE(inside * 3, words) << inside << " of " << words << " words";
 }
 
 TEST_F(ShippedTable, GeometryStaysWithinThePageLayout)

@@ -1,0 +1,454 @@
+#include "tools/LessonPictures.h"
+
+#include "base/LessonError.h"
+#include "base/FileBytes.h"
+#include "base/Jpeg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace lesson {
+namespace {
+
+const QColor kLetterBlue(0x15, 0x4c, 0xc9);
+const QColor kJoinBlue(0xa4, 0xb8, 0xe8);  // the tatweel a form joins its neighbours with
+const QColor kInk(0x22, 0x22, 0x22);
+const QColor kSoftInk(0x5a, 0x64, 0x70);
+const QColor kPaper(0xff, 0xfd, 0xf6);
+const QColor kStripPaper(0xfb, 0xf1, 0xc8);
+const QColor kFrame(0xb8, 0xc8, 0xc8);
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QFont requireFont(const QString& family, int pixelSize)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (QFontInfo(font).family() != family)
+        throw LessonError("font \"" + family.toStdString() + "\" is not installed");
+    return font;
+}
+
+QFont sized(QFont font, qreal pixelSize)
+{
+    font.setPixelSize(std::max(1, int(std::lround(pixelSize))));
+    return font;
+}
+
+// Arabic vowel signs, shadda, sukun and the dagger alif ride on a letter.
+bool isSign(QChar c)
+{
+    return (c.unicode() >= 0x064B && c.unicode() <= 0x0652) || c.unicode() == 0x0670;
+}
+
+// Letters that never join the letter after them have no initial or medial form.
+bool joinsToNext(const QString& letter)
+{
+    static const QString nonJoining = QStringLiteral("اأإآدذرزو");
+    return !nonJoining.contains(letter);
+}
+
+// The bare letter a page teaches: a hamza on the alif is a sign, not the letter.
+QString bareLetter(const std::string& letter)
+{
+    const QString l = q(letter);
+    if (l == QStringLiteral("أ") || l == QStringLiteral("إ") || l == QStringLiteral("آ"))
+        return QStringLiteral("ا");
+    return l;
+}
+
+// A picture `scale` times the control's size that is painted in the
+// control's own coordinates, so every picture is drawn once for all scales.
+QImage blank(const PictureRow& row, const QColor& paper, int scale)
+{
+    QImage image(row.width * scale, row.height * scale, QImage::Format_RGB888);
+    image.setDevicePixelRatio(scale);
+    image.fill(paper);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kFrame, 2));
+    painter.drawRect(QRectF(1, 1, row.width - 2, row.height - 2));
+    return image;
+}
+
+void prepare(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+void writeFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        throw LessonError("cannot write " + path.toStdString());
+}
+
+void writeJpeg(const QString& path, const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    RgbImage pixels;
+    pixels.width = rgb.width();
+    pixels.height = rgb.height();
+    for (int y = 0; y < rgb.height(); ++y)
+        pixels.pixels.insert(pixels.pixels.end(), rgb.constScanLine(y), rgb.constScanLine(y) + rgb.width() * 3);
+    writeFile(path, encodeJpeg(pixels, 90));
+}
+
+}  // namespace
+
+// --- ShapedWord ---
+
+ShapedWord::ShapedWord(const QString& text, const QFont& font) : m_layout(text, font)
+{
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    m_layout.setTextOption(option);
+    m_layout.beginLayout();
+    QTextLine line = m_layout.createLine();
+    line.setLineWidth(10000);
+    m_layout.endLayout();
+    m_width = line.naturalTextWidth();
+    m_height = line.height();
+    m_left = line.naturalTextRect().left();
+    m_em = QFontInfo(font).pixelSize();
+
+    for (int i = 0; i < text.size(); ++i) {
+        if (isSign(text[i]) && !m_letters.empty())
+            ++m_letters.back().length;
+        else
+            m_letters.push_back({i, 1});
+    }
+    for (const QGlyphRun& run : m_layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const auto glyphs = run.glyphIndexes();
+        const auto positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            m_ink |= font.boundingRect(glyphs[i]).translated(positions[i] - QPointF(m_left, 0));
+    }
+}
+
+void ShapedWord::draw(QPainter& painter, QPointF topRight, const QColor& ink, const std::vector<int>& highlighted,
+                      const QColor& highlight) const
+{
+    const QPointF origin(topRight.x() - m_width - m_left, topRight.y());
+    for (int i = 0; i < letterCount(); ++i) {
+        const bool marked = std::find(highlighted.begin(), highlighted.end(), i + 1) != highlighted.end();
+        painter.setPen(marked ? highlight : ink);
+        for (const QGlyphRun& run : m_layout.glyphRuns(m_letters[i].from, m_letters[i].length))
+            painter.drawGlyphRun(origin, run);
+    }
+}
+
+std::pair<qreal, qreal> ShapedWord::letterInk(int letter) const
+{
+    const Letter& range = m_letters.at(std::size_t(letter - 1));
+    qreal low = 1e9;
+    qreal high = -1e9;
+    for (const QGlyphRun& run : m_layout.glyphRuns(range.from, range.length)) {
+        const QRawFont font = run.rawFont();
+        const auto glyphs = run.glyphIndexes();
+        const auto positions = run.positions();
+        const auto advances = font.advancesForGlyphIndexes(glyphs);
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            // Vowel signs are marks without an advance of their own; they sit
+            // over their letter and say nothing about its neighbours.
+            if (advances[i].x() <= 0)
+                continue;
+            const QRectF box = font.boundingRect(glyphs[i]).translated(positions[i]);
+            low = std::min(low, box.left() - m_left);
+            high = std::max(high, box.right() - m_left);
+        }
+    }
+    return {low, high};
+}
+
+double ShapedWord::overlap(int letter) const
+{
+    // A letter without a glyph of its own is drawn by its neighbour's.
+    auto merged = [this](int l) {
+        if (l < 1 || l > letterCount())
+            return false;
+        const auto [low, high] = letterInk(l);
+        return high < low;
+    };
+    if (merged(letter) || merged(letter - 1) || merged(letter + 1))
+        return 1;
+    const auto [low, high] = letterInk(letter);
+    qreal worst = 0;
+    for (int other = 1; other <= letterCount(); ++other) {
+        if (other == letter)
+            continue;
+        const auto [otherLow, otherHigh] = letterInk(other);
+        worst = std::max(worst, std::min(high, otherHigh) - std::max(low, otherLow));
+    }
+    return double(worst / m_em);
+}
+
+// --- PicturePainter ---
+
+PicturePainter::PicturePainter()
+    : m_arabic(requireFont(QStringLiteral("Noto Naskh Arabic"), 44)),
+      m_latin(requireFont(QStringLiteral("Noto Sans"), 22)),
+      m_emoji(requireFont(QStringLiteral("Noto Color Emoji"), 96))
+{
+}
+
+QImage PicturePainter::render(const PictureRow& row, int scale) const
+{
+    switch (row.role) {
+    case PictureRole::Letter:
+        return letterPicture(row, scale);
+    case PictureRole::Word:
+        return wordPicture(row, scale);
+    case PictureRole::Strip:
+        break;
+    }
+    return stripPicture(row, scale);
+}
+
+// The letter's name at the left, as a Hungarian spells it with the Latin
+// name under it; its forms from right to left, each with its name below.
+QImage PicturePainter::letterPicture(const PictureRow& row, int scale) const
+{
+    QImage image = blank(row, kPaper, scale);
+    QPainter painter(&image);
+    prepare(painter);
+    const qreal width = row.width;
+    const qreal height = row.height;
+
+    const QString name = q(row.hungarian.empty() ? row.english : row.hungarian);
+    const QString latin = name == q(row.english) ? QString() : QStringLiteral("(%1)").arg(q(row.english));
+    QFont nameFont = sized(m_latin, height * 0.34);
+    nameFont.setBold(true);
+    const QFont latinFont = sized(m_latin, height * 0.21);
+    const QFontMetricsF nameMetrics(nameFont);
+    const QFontMetricsF latinMetrics(latinFont);
+    const qreal nameWidth = std::max(nameMetrics.horizontalAdvance(name), latinMetrics.horizontalAdvance(latin));
+    const qreal nameHeight = nameMetrics.height() + (latin.isEmpty() ? 0 : latinMetrics.height());
+    const qreal nameTop = (height - nameHeight) / 2;
+    painter.setFont(nameFont);
+    painter.setPen(kInk);
+    painter.drawText(QRectF(14, nameTop, nameWidth + 4, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     name);
+    if (!latin.isEmpty()) {
+        painter.setFont(latinFont);
+        painter.setPen(kSoftInk);
+        painter.drawText(QRectF(14, nameTop + nameMetrics.height(), nameWidth + 4, latinMetrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, latin);
+    }
+
+    // Isolated, initial, medial, final, read from right to left; the
+    // tatweel shows the neighbour a form joins.
+    const QString letter = bareLetter(row.letter());
+    const QString tatweel = QStringLiteral("ـ");
+    struct Form {
+        QString text;
+        int letter;  // which letter of `text` is the taught one
+        QString label;
+    };
+    std::vector<Form> forms{{letter, 1, QStringLiteral("önálló")}};
+    if (joinsToNext(letter)) {
+        forms.push_back({letter + tatweel, 1, QStringLiteral("szó elején")});
+        forms.push_back({tatweel + letter + tatweel, 2, QStringLiteral("közepén")});
+    }
+    forms.push_back({tatweel + letter, 2, QStringLiteral("végén")});
+
+    const QFont labelFont = sized(m_latin, std::max(10.0, height * 0.155));
+    const QFontMetricsF labelMetrics(labelFont);
+    const qreal labelTop = height - 4 - labelMetrics.height();
+    const qreal left = 14 + nameWidth + 18;
+    const qreal right = width - 10;
+    const qreal cell = (right - left) / qreal(forms.size());
+    const qreal formTop = 5;
+    const qreal formRoom = labelTop - 1 - formTop;
+
+    // One size for all forms: as large as the tallest and widest allow.
+    auto shapeAll = [&](const QFont& font) {
+        std::vector<std::unique_ptr<ShapedWord>> shaped;
+        for (const Form& form : forms)
+            shaped.push_back(std::make_unique<ShapedWord>(form.text, font));
+        return shaped;
+    };
+    auto extent = [](const std::vector<std::unique_ptr<ShapedWord>>& shaped) {
+        QRectF all;
+        qreal widest = 0;
+        for (const auto& s : shaped) {
+            all |= s->ink();
+            widest = std::max(widest, s->ink().width());
+        }
+        return std::pair{all, widest};
+    };
+    QFont arabic = sized(m_arabic, height * 0.62);
+    auto shaped = shapeAll(arabic);
+    const auto [natural, naturalWidest] = extent(shaped);
+    const qreal shrink = std::min({1.0, formRoom / natural.height(), (cell - 8) / naturalWidest});
+    if (shrink < 1) {
+        arabic = sized(m_arabic, arabic.pixelSize() * shrink);
+        shaped = shapeAll(arabic);
+    }
+    const auto [ink, widest] = extent(shaped);
+    const qreal lineTop = formTop + (formRoom - ink.height()) / 2 - ink.top();
+
+    painter.setFont(labelFont);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const qreal centre = right - cell * (qreal(i) + 0.5);
+        const ShapedWord& form = *shaped[i];
+        const qreal lineLeft = centre - form.ink().center().x();
+        form.draw(painter, QPointF(lineLeft + form.width(), lineTop), kJoinBlue, {forms[i].letter}, kLetterBlue);
+        painter.setPen(kSoftInk);
+        painter.drawText(QRectF(centre - cell / 2, labelTop, cell, labelMetrics.height()), Qt::AlignCenter,
+                         forms[i].label);
+    }
+    return image;
+}
+
+ShapedWord PicturePainter::shapedWord(const PictureRow& row) const
+{
+    const QString word = q(row.arabic);
+    const qreal artSize = row.height - 20;
+    const qreal room = row.width - artSize - 40;
+    const QFont natural = sized(m_arabic, std::min(row.height * 0.4, 56.0));
+    const ShapedWord shaped(word, natural);
+    const qreal shrink = std::min({1.0, room / shaped.ink().width(), (row.height - 16) / shaped.ink().height()});
+    if (shrink >= 1)
+        return ShapedWord(word, natural);
+    return ShapedWord(word, sized(m_arabic, natural.pixelSize() * shrink));
+}
+
+QImage PicturePainter::wordPicture(const PictureRow& row, int scale) const
+{
+    QImage image = blank(row, kPaper, scale);
+    QPainter painter(&image);
+    prepare(painter);
+
+    const qreal artSize = row.height - 20;
+    painter.setFont(sized(m_emoji, artSize * 0.8));
+    painter.drawText(QRectF(10, 10, artSize, artSize), Qt::AlignCenter, q(row.art));
+
+    const ShapedWord word = shapedWord(row);
+    word.draw(painter, wordTopRight(row, word), kInk, row.taughtLetters(), kLetterBlue);
+    return image;
+}
+
+// The word's ink right-aligned beside the art and centred from top to bottom.
+QPointF PicturePainter::wordTopRight(const PictureRow& row, const ShapedWord& word) const
+{
+    const qreal inkRight = row.width - 18;
+    return {inkRight + (word.width() - word.ink().right()), (row.height - word.ink().height()) / 2 - word.ink().top()};
+}
+
+QImage PicturePainter::stripPicture(const PictureRow& row, int scale) const
+{
+    QImage image = blank(row, kStripPaper, scale);
+    QPainter painter(&image);
+    prepare(painter);
+    painter.setFont(sized(m_latin, row.height * 0.46));
+    painter.setPen(kInk);
+    painter.drawText(QRectF(0, 0, row.width, row.height), Qt::AlignCenter, q(row.caption()));
+    return image;
+}
+
+// --- the files ---
+
+std::string asciiName(const std::string& word)
+{
+    static const std::map<QChar, char> folds{
+        {u'á', 'a'}, {u'é', 'e'}, {u'í', 'i'}, {u'ó', 'o'}, {u'ö', 'o'},
+        {u'ő', 'o'}, {u'ú', 'u'}, {u'ü', 'u'}, {u'ű', 'u'},
+    };
+    std::string name;
+    for (const QChar c : q(word).toLower()) {
+        if (const auto fold = folds.find(c); fold != folds.end())
+            name += fold->second;
+        else if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            name += char(c.unicode());
+        else
+            name += '-';
+    }
+    return name;
+}
+
+void writeLessonPictures(const QString& tablePath, const QString& resourceDir, const QString& lessonDir)
+{
+    const LessonTable table = LessonTable::parse(readFileBytes(tablePath.toStdString()));
+    const PicturePainter painter;
+    QDir().mkpath(resourceDir + "/letter-pages");
+    QDir().mkpath(lessonDir + "/images");
+    QDir().mkpath(lessonDir + "/files");
+
+    // The table travels with its pictures: the program lays its pages out from it.
+    QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/letter-pages\">\n"
+                                 "    <file alias=\"table.tsv\">%1</file>\n")
+                      .arg(QFileInfo(tablePath).absoluteFilePath().toHtmlEscaped());
+    std::string wordList;
+    std::set<std::string> dictationNames;
+    std::set<QString> written;
+    const PictureRow* word = nullptr;
+    constexpr std::array kScales{1, 2};
+    std::array<QImage, kScales.size()> wordPictures;
+    for (const PictureRow& row : table.rows()) {
+        std::array<QImage, kScales.size()> pictures;
+        for (std::size_t s = 0; s < kScales.size(); ++s) {
+            const QString suffix = kScales[s] == 1 ? QString() : QStringLiteral("@%1x").arg(kScales[s]);
+            const QString name = q(row.control) + suffix + ".jpg";
+            pictures[s] = painter.render(row, kScales[s]);
+            writeJpeg(resourceDir + "/letter-pages/" + name, pictures[s]);
+            written.insert(resourceDir + "/letter-pages/" + name);
+            qrc += QStringLiteral("    <file alias=\"%1\">letter-pages/%1</file>\n").arg(name);
+        }
+        if (row.role == PictureRole::Word) {
+            word = &row;
+            wordPictures = pictures;
+        }
+        if (row.role != PictureRole::Strip)
+            continue;
+        // A word and its strip make one dictation entry.
+        const std::string wordName = asciiName(word->english);
+        const std::string stripName = asciiName(word->hungarian);
+        for (const std::string& n : {wordName, stripName}) {
+            if (!dictationNames.insert(n).second)
+                throw LessonError("two dictation pictures would be called " + n + ".jpg");
+        }
+        for (std::size_t s = 0; s < kScales.size(); ++s) {
+            const QString suffix = kScales[s] == 1 ? QString() : QStringLiteral("@%1x").arg(kScales[s]);
+            const QString wordPath = lessonDir + "/images/" + q(wordName) + suffix + ".jpg";
+            const QString stripPath = lessonDir + "/images/" + q(stripName) + suffix + ".jpg";
+            writeJpeg(wordPath, wordPictures[s]);
+            writeJpeg(stripPath, pictures[s]);
+            written.insert({wordPath, stripPath});
+        }
+        wordList += "[" + stripName + ".jpg] (" + wordName + ".jpg) {" + word->sound + "}\r\n";
+    }
+    qrc += QStringLiteral("  </qresource>\n</RCC>\n");
+    writeFile(resourceDir + "/letter-pages.qrc", qrc.toStdString());
+    writeFile(lessonDir + "/files/m.txt", wordList);
+
+    // Pictures of words the table no longer has would travel with the lesson.
+    for (const QString& folder : {resourceDir + "/letter-pages", lessonDir + "/images"}) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.jpg")}, QDir::Files)) {
+            if (!written.count(folder + "/" + file.fileName()))
+                QFile::remove(file.filePath());
+        }
+    }
+}
+
+}  // namespace lesson
