@@ -32,6 +32,10 @@ bool isCommandLineRequest(int argc, char** argv)
             if (std::strcmp(argv[i], request) == 0)
                 return true;
         }
+        // "--check-list=FILE" is a mistake the parser should explain, not a
+        // reason to open the window.
+        if (std::strncmp(argv[i], "--check-list=", 13) == 0)
+            return true;
     }
     return false;
 }

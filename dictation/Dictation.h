@@ -60,10 +60,10 @@ public:
     void setWordIndex(std::uint32_t index) { m_wordIndex = index; }
     const WordList& list() const { return m_list; }
     std::string listPath() const { return m_folders.FilesDir + "m.txt"; }
-    std::string progressText() const;
 
 private:
     void enter(Phase phase);
+    std::string progressText() const;
 
     ProgramFolders m_folders;
     DictationView& m_view;

@@ -147,6 +147,10 @@ TEST_F(CheckListTest, ExitStatusSaysWhetherTheListWorks)
         {{"--check-list", "elsewhere"}, 2, {}, "Cannot open file elsewhere\n"},
         {{"--check-list", "a.txt", "b.txt"}, 2, {}, "Project1: --check-list takes one FILE\nTry 'Project1 --help'.\n"},
         {{"--check-list", "--colour"}, 2, {}, "Project1: Unknown option 'colour'.\nTry 'Project1 --help'.\n"},
+        {{"--check-list=files/m.txt"},
+         2,
+         {},
+         "Project1: Unexpected value after '--check-list'.\nTry 'Project1 --help'.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
