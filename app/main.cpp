@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/QuitOnSignals.h"
 #include "app/TForm1.h"
 #include "app/Translations.h"
@@ -8,6 +9,11 @@
 
 int main(int argc, char** argv)
 {
+    // Decided before any application object: the teacher's check must run
+    // where no window system is, and open no window where there is one.
+    if (lesson::isCommandLineRequest(argc, argv))
+        return lesson::runCommandLine(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(lesson::kApplicationTitle);
     lesson::QuitOnSignals quitOnSignals;

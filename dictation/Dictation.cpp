@@ -8,6 +8,7 @@ void Dictation::loadList()
 {
     m_list.load(listPath());
     m_view.showWordCount(wordCountText(m_list.count()));
+    showProgress();
 }
 
 void Dictation::evaluatePace(int sliderPosition)
@@ -15,6 +16,29 @@ void Dictation::evaluatePace(int sliderPosition)
     const Pace pace = paceFor(sliderPosition, m_list.count());
     m_timer.setInterval(pace.intervalMs);
     m_view.showTimeToFinish(timeToFinishText(pace));
+    showSliderSetting(sliderPosition);
+}
+
+void Dictation::showSliderSetting(int sliderPosition)
+{
+    m_view.showSliderSetting(sliderSettingText(sliderPosition));
+}
+
+std::string Dictation::progressText() const
+{
+    const std::size_t count = m_list.count();
+    if (count == 0)
+        return "No words in the list";
+    const std::string of = " of " + std::to_string(count);
+    if (m_presented && *m_presented < count)
+        return "Word " + std::to_string(*m_presented + 1) + of;
+    const std::size_t next = m_wordIndex < count ? m_wordIndex : 0;
+    return "Next: word " + std::to_string(next + 1) + of;
+}
+
+void Dictation::showProgress()
+{
+    m_view.showProgress(progressText());
 }
 
 void Dictation::enter(Phase phase)
@@ -46,14 +70,25 @@ void Dictation::step()
     // program runs must start over rather than fail at every step.
     if (m_wordIndex >= m_list.count())
         m_wordIndex = 0;
+    // Shown before the entry is tried, so that an error box about it comes
+    // with the entry's number beside it.
+    m_presented = m_wordIndex;
+    showProgress();
     const std::string& entry = m_list.entry(m_wordIndex);
     const std::string caption = ExtractBetween(entry, '[', ']');
     const std::string picture = ExtractBetween(entry, '(', ')');
     const std::string recording = ExtractBetween(entry, '{', '}');
     m_view.showCaptionPicture(m_folders.ImagesDir + caption);
     m_view.showWordPicture(m_folders.ImagesDir + picture);
-    m_view.playRecording(m_folders.VoiceDir + recording);
+    m_shownRecording = m_folders.VoiceDir + recording;
+    m_view.playRecording(*m_shownRecording);
     ++m_wordIndex;
+}
+
+void Dictation::replay()
+{
+    if (m_shownRecording)
+        m_view.playRecording(*m_shownRecording);
 }
 
 }  // namespace lesson

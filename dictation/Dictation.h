@@ -5,6 +5,7 @@
 #include "dictation/WordList.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lesson {
@@ -20,6 +21,10 @@ public:
     virtual void showWordCount(const std::string& text) = 0;
     virtual void showTimeToFinish(const std::string& text) = 0;
     virtual void showRunning(bool running) = 0;
+    // Where the learner is in the list: "Word 3 of 113".
+    virtual void showProgress(const std::string& text) = 0;
+    // What the slider is set to: "2 s".
+    virtual void showSliderSetting(const std::string& text) = 0;
 };
 
 // The dictation: a word list presented one entry per step, on a timer, over
@@ -35,11 +40,20 @@ public:
     void loadList();
     // Sets the pace from the slider and shows the time of one pass.
     void evaluatePace(int sliderPosition);
+    // Shows the slider's setting without touching the pace: the page shows
+    // it from the start, while the timer keeps its design interval until
+    // the page is first shown.
+    void showSliderSetting(int sliderPosition);
+    // Shows where the learner is; the page shows it from the start too.
+    void showProgress();
     // Begin or Stop, then one step at once.
     void beginOrStop(int sliderPosition);
     // Presents entry `wordIndex()` and moves on; a failure leaves the index
     // where it was so the next step tries the same entry again.
     void step();
+    // Plays again the recording of the entry whose word picture is shown;
+    // nothing before any word picture has been shown.
+    void replay();
 
     Phase phase() const { return m_phase; }
     std::uint32_t wordIndex() const { return m_wordIndex; }
@@ -49,6 +63,7 @@ public:
 
 private:
     void enter(Phase phase);
+    std::string progressText() const;
 
     ProgramFolders m_folders;
     DictationView& m_view;
@@ -56,6 +71,12 @@ private:
     WordList m_list;
     Phase m_phase = Phase::Idle;
     std::uint32_t m_wordIndex = 0;
+    // The entry the last step presented or tried, for the progress text.
+    std::optional<std::uint32_t> m_presented;
+    // The recording that belongs to the word picture on show. Kept as a path,
+    // not an index: a reload may change what an index means, never what is
+    // on the screen.
+    std::optional<std::string> m_shownRecording;
 };
 
 }  // namespace lesson

@@ -43,7 +43,9 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
 {
     m_timer.setObjectName(QStringLiteral("Timer1"));
 
-    m_wordPicture = place(new PictureView(this, false), "Image286", {296, 56, 380, 145});
+    m_wordPicture = place(new PictureView(this, true), "Image286", {296, 56, 380, 145});
+    m_wordPicture->setToolTip(tr("Click to hear the word again"));
+    m_wordPicture->setAccessibleName(tr("Word picture: play the word again"));
     m_captionPicture = place(new PictureView(this, false), "Image285", {296, 224, 380, 50});
 
     m_slider = place(new QSlider(Qt::Horizontal, this), "TrackBar1", {296, 320, 297, 45});
@@ -58,6 +60,16 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     m_paceLabel = new QLabel(tr("Seconds between two words"), this);
     m_paceLabel->setFont(boldFont(0));
     place(m_paceLabel, "Label1", {296, 360, kLabelWidth, 20});
+
+    // Beside the slider's right end, level with its track.
+    m_sliderSetting = new QLabel(this);
+    m_sliderSetting->setFont(boldFont(kControlTextPixels));
+    place(m_sliderSetting, "Label4", {603, 322, 73, 26});
+
+    // In the free band between the slider's caption and the button.
+    m_progress = new QLabel(this);
+    m_progress->setFont(boldFont(kControlTextPixels));
+    place(m_progress, "Label5", {304, 424, kLabelWidth, 26});
 
     m_beginStop = new QPushButton(QStringLiteral("Begin"), this);
     m_beginStop->setFont(boldFont(kControlTextPixels));
@@ -79,6 +91,10 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     connect(m_beginStop, &QPushButton::clicked, this, m_errors.guard([this] { Button5Click(); }));
     connect(m_load, &QPushButton::clicked, this, m_errors.guard([this] { Button6Click(); }));
     connect(&m_timer, &QTimer::timeout, this, m_errors.guard([this] { Timer1Timer(); }));
+    connect(m_wordPicture, &PictureView::activated, this, m_errors.guard([this] { Image286Click(); }));
+
+    m_dictation.showSliderSetting(m_slider->value());
+    m_dictation.showProgress();
 }
 
 void DictationPage::Button6Click()
@@ -99,6 +115,11 @@ void DictationPage::TrackBar1Change()
 void DictationPage::Timer1Timer()
 {
     m_dictation.step();
+}
+
+void DictationPage::Image286Click()
+{
+    m_dictation.replay();
 }
 
 void DictationPage::showEvent(QShowEvent* event)
@@ -135,6 +156,16 @@ void DictationPage::showTimeToFinish(const std::string& text)
 void DictationPage::showRunning(bool running)
 {
     m_beginStop->setText(running ? QStringLiteral("Stop") : QStringLiteral("Begin"));
+}
+
+void DictationPage::showProgress(const std::string& text)
+{
+    m_progress->setText(QString::fromStdString(text));
+}
+
+void DictationPage::showSliderSetting(const std::string& text)
+{
+    m_sliderSetting->setText(QString::fromStdString(text));
 }
 
 void DictationPage::start(int ms)

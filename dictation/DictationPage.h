@@ -28,6 +28,8 @@ public:
     void Button5Click();
     void TrackBar1Change();
     void Timer1Timer();
+    // A click on the word picture, or Space/Enter on it: the word again.
+    void Image286Click();
 
     Dictation& dictation() { return m_dictation; }
     const PacedTimer& Timer1() const { return m_pacedTimer; }
@@ -44,6 +46,8 @@ private:
     void showWordCount(const std::string& text) override;
     void showTimeToFinish(const std::string& text) override;
     void showRunning(bool running) override;
+    void showProgress(const std::string& text) override;
+    void showSliderSetting(const std::string& text) override;
     void start(int ms) override;
     void stop() override;
 
@@ -62,6 +66,8 @@ private:
     QPushButton* m_load = nullptr;
     QLabel* m_wordCount = nullptr;
     QLabel* m_timeToFinish = nullptr;
+    QLabel* m_sliderSetting = nullptr;
+    QLabel* m_progress = nullptr;
 };
 
 }  // namespace lesson

@@ -17,4 +17,9 @@ std::string timeToFinishText(const Pace& pace)
     return "Time to Finish : " + std::to_string(pace.totalSeconds) + " secondes";
 }
 
+std::string sliderSettingText(int sliderPosition)
+{
+    return std::to_string(sliderPosition) + " s";
+}
+
 }  // namespace lesson

@@ -19,4 +19,7 @@ Pace paceFor(int sliderPosition, std::size_t entryCount);
 // "Time to Finish : 240 secondes".
 std::string timeToFinishText(const Pace& pace);
 
+// The slider's setting as the learner reads it beside the slider: "2 s".
+std::string sliderSettingText(int sliderPosition);
+
 }  // namespace lesson

@@ -14,16 +14,30 @@ std::string ExtractBetween(std::string_view text, char open, char close)
     return std::string(text.substr(p + 1, q - p - 1));
 }
 
+bool isBlankLine(std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 void WordList::load(const std::string& path)
 {
-    m_lines.clear();
-    m_lines = splitLines(readFileBytes(path));
+    m_entries.clear();
+    assign(splitLines(readFileBytes(path)));
+}
+
+void WordList::assign(const std::vector<std::string>& lines)
+{
+    m_entries.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!isBlankLine(lines[i]))
+            m_entries.push_back({lines[i], i + 1});
+    }
 }
 
 const std::string& WordList::entry(std::size_t index) const
 {
     static const std::string empty;
-    return index < m_lines.size() ? m_lines[index] : empty;
+    return index < m_entries.size() ? m_entries[index].text : empty;
 }
 
 std::string wordCountText(std::size_t count)

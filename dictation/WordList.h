@@ -12,20 +12,34 @@ namespace lesson {
 // pair delimiters: existing word lists rely on the last of each winning.
 std::string ExtractBetween(std::string_view text, char open, char close);
 
-// The dictation's word list: the lines of "m.txt" in presentation order.
+// A line holding nothing but blanks and tabs (or nothing at all). Such a line
+// is no word: an extra Enter at the end of a teacher's list must not become
+// an entry that fails at every step.
+bool isBlankLine(std::string_view line);
+
+// The dictation's word list: the lines of "m.txt" that hold something, in
+// presentation order, each with its line number in the file.
 class WordList {
 public:
     // Empties the list, then reads it from `path`. Throws "Cannot open file
     // <path>" and leaves the list empty when the file cannot be read.
     void load(const std::string& path);
-    void assign(std::vector<std::string> lines) { m_lines = std::move(lines); }
+    // The entries of these lines, blank ones left out; line numbers count
+    // every line, blank or not, from 1.
+    void assign(const std::vector<std::string>& lines);
 
-    std::size_t count() const { return m_lines.size(); }
+    std::size_t count() const { return m_entries.size(); }
     // Entry `index`, or empty text at or beyond the count.
     const std::string& entry(std::size_t index) const;
+    // The line of the file entry `index` came from, counted from 1.
+    std::size_t lineNumber(std::size_t index) const { return m_entries.at(index).lineNumber; }
 
 private:
-    std::vector<std::string> m_lines;
+    struct Entry {
+        std::string text;
+        std::size_t lineNumber = 0;
+    };
+    std::vector<Entry> m_entries;
 };
 
 // "120 Words".

@@ -1,5 +1,6 @@
 // The content the build made: embedded pictures, recordings, dictation files.
 #include "base/FileBytes.h"
+#include "base/Lines.h"
 #include "dictation/WordList.h"
 #include "lessons/LessonTable.h"
 #include "base/Jpeg.h"

@@ -55,6 +55,36 @@ TEST_F(DictationPageTest, ControlsStartInTheirDesignState)
     EXPECT_FALSE(lesson.form->dictationPage()->Timer1().enabled());
     EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive());
     EXPECT_EQ(lesson.form->dictationPage()->Timer1().interval(), 3000);
+
+    // Where the learner is makes sense before the first Begin.
+    EXPECT_EQ(control<QLabel>("Label4")->text(), "2 s");
+    EXPECT_EQ(control<QLabel>("Label5")->text(), "Next: word 1 of 113");
+
+    // The word picture is the one control of the page that plays on a click.
+    auto* picture = control<PictureView>("Image286");
+    EXPECT_TRUE(picture->isClickable());
+    EXPECT_EQ(picture->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(picture->toolTip().isEmpty());
+    EXPECT_FALSE(picture->accessibleName().isEmpty());
+}
+
+TEST_F(DictationPageTest, WhereAmILabelsCoverNoOtherControl)
+{
+    // The design's own controls touch (the slider's box reaches into its
+    // caption); the labels added to them must not.
+    lesson.form->show();
+    showDictation();
+    QWidget* page = lesson.form->dictationPage();
+    const QList<QWidget*> controls = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const char* name : {"Label4", "Label5"}) {
+        const QWidget* label = control<QLabel>(name);
+        EXPECT_TRUE(page->rect().contains(label->geometry())) << name << " leaves the page";
+        for (const QWidget* other : controls) {
+            if (other != label && !other->isHidden())
+                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                    << name << " covers " << other->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(DictationPageTest, ShowingThePageAndMovingTheSliderSetThePace)
@@ -66,6 +96,7 @@ TEST_F(DictationPageTest, ShowingThePageAndMovingTheSliderSetThePace)
     control<QSlider>("TrackBar1")->setValue(5);
     EXPECT_EQ(control<QLabel>("Label3")->text(), "Time to Finish : 565 secondes");
     EXPECT_EQ(lesson.form->dictationPage()->Timer1().interval(), 5000);
+    EXPECT_EQ(control<QLabel>("Label4")->text(), "5 s");
 }
 
 TEST_F(DictationPageTest, BeginRunsTheTimerAndStopHaltsIt)
@@ -111,9 +142,46 @@ TEST_F(DictationPageTest, ThreeStepsShowAndPlayThreeEntriesInOrder)
         EXPECT_EQ(player.fileName(), lessonDir + "/voice/" + ExtractBetween(line, '{', '}'));
         EXPECT_TRUE(player.isPlaying());
         EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), i + 1);
+        EXPECT_EQ(control<QLabel>("Label5")->text(), QStringLiteral("Word %1 of 113").arg(i + 1));
     }
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST_F(DictationPageTest, TheWordPictureReplaysTheShownEntry)
+{
+    const std::string lessonDir = LESSON_DIR;
+    WordList list;
+    list.load(lessonDir + "/files/m.txt");
+    RecordingPlayer& player = lesson.form->MediaPlayer1();
+    auto* picture = control<PictureView>("Image286");
+    lesson.form->show();
+    showDictation();
+
+    QTest::mouseClick(picture, Qt::LeftButton);
+    EXPECT_TRUE(player.fileName().empty()) << "before any entry is shown a click plays nothing";
+
+    QTest::mouseClick(control<QPushButton>("Button5"), Qt::LeftButton);
+    tick();
+    const std::string shown = lessonDir + "/voice/" + ExtractBetween(list.entry(1), '{', '}');
+    ASSERT_EQ(player.fileName(), shown);
+    ASSERT_NE(ExtractBetween(list.entry(2), '{', '}'), ExtractBetween(list.entry(1), '{', '}'));
+
+    // Another recording in between, so that a replay is seen to happen.
+    PlayRecording(player, lessonDir + "/voice/1.mp3");
+    QTest::mouseClick(picture, Qt::LeftButton);
+    EXPECT_EQ(player.fileName(), shown);
+    EXPECT_TRUE(player.isPlaying());
+
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        PlayRecording(player, lessonDir + "/voice/1.mp3");
+        picture->setFocus();
+        QTest::keyClick(picture, key);
+        EXPECT_EQ(player.fileName(), shown) << key;
+    }
+    EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 2u) << "a replay moves nothing on";
+    EXPECT_EQ(control<QLabel>("Label5")->text(), "Word 2 of 113");
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
 }
 
 TEST(DictationPageErrors, BrokenEntryIsReportedAndTriedAgain)

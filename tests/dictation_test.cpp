@@ -19,12 +19,16 @@ public:
     void showWordCount(const std::string& text) override { wordCount = text; }
     void showTimeToFinish(const std::string& text) override { timeToFinish = text; }
     void showRunning(bool running) override { caption = running ? "Stop" : "Begin"; }
+    void showProgress(const std::string& text) override { progress = text; }
+    void showSliderSetting(const std::string& text) override { sliderSetting = text; }
 
     std::vector<std::string> events;
     std::set<std::string> failing;
     std::string wordCount = "Number of Words";
     std::string timeToFinish = "Time to Finish";
     std::string caption = "Begin";
+    std::string progress;
+    std::string sliderSetting;
 
 private:
     void load(const std::string& what, const std::string& path)
@@ -138,18 +142,135 @@ TEST_F(DictationTest, AFailingPictureOrRecordingDoesNotAdvance)
     EXPECT_EQ(presented(), entry(1)) << "the same entry is tried again";
 }
 
-TEST_F(DictationTest, BlankLineHoldsTheDictationAndEmptyListFailsAtZero)
+std::string line(int i)
 {
-    writeList("[hu0.jpg] (en0.jpg) {a0.mp3}\n\n[hu2.jpg] (en2.jpg) {a2.mp3}\n");
-    dictation.beginOrStop(1);
-    presented();
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_THROW(tick(), LessonError);
-        EXPECT_EQ(dictation.wordIndex(), 1u);
-    }
+    const std::string n = std::to_string(i);
+    return "[hu" + n + ".jpg] (en" + n + ".jpg) {a" + n + ".mp3}";
+}
 
+struct BlankLines {
+    const char* name;
+    std::string text;
+    std::string wordCount;
+    std::string timeToFinish;  // at two seconds a word
+    // The entry each press and tick presents; kFails where the step fails.
+    std::vector<int> steps;
+};
+constexpr int kFails = -1;
+
+TEST_F(DictationTest, LinesOfBlanksAndTabsAreNoEntries)
+{
+    const BlankLines cases[] = {
+        {"trailing blank line", line(0) + "\r\n" + line(1) + "\r\n\r\n", "2 Words", "Time to Finish : 4 secondes",
+         {0, 1, 0, 1}},
+        {"blank lines between groups", line(0) + "\n" + line(1) + "\n\n\n" + line(2) + "\n\r\n" + line(3),
+         "4 Words", "Time to Finish : 8 secondes", {0, 1, 2, 3, 0}},
+        {"leading blank line, CR line ends", "\r" + line(0) + "\r" + line(1) + "\r", "2 Words",
+         "Time to Finish : 4 secondes", {0, 1, 0}},
+        {"a line of blanks and tabs", line(0) + "\n \t  \t\n" + line(1) + "\n\t\n", "2 Words",
+         "Time to Finish : 4 secondes", {0, 1, 0}},
+        {"only blank lines", "\n  \r\n\t\n\n", "0 Words", "Time to Finish : 0 secondes", {kFails, kFails}},
+        // Anything else on a line keeps it an entry, failing as before.
+        {"a stray full stop", line(0) + "\n  .\t\n" + line(1) + "\n", "3 Words", "Time to Finish : 6 secondes",
+         {0, kFails, kFails}},
+    };
+    for (const BlankLines& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeList(c.text);
+        Dictation fresh{foldersForExecutable(dir.dir() + "Project1"), view, timer};
+        presented();
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i));
+            // Begin, then ticks.
+            const auto present = [&] { i == 0 ? fresh.beginOrStop(2) : fresh.step(); };
+            if (c.steps[i] == kFails) {
+                EXPECT_THROW(present(), LessonError);
+                presented();
+            } else {
+                present();
+                EXPECT_EQ(presented(), entry(c.steps[i]));
+            }
+        }
+        EXPECT_EQ(view.wordCount, c.wordCount);
+        EXPECT_EQ(view.timeToFinish, c.timeToFinish);
+    }
+}
+
+TEST_F(DictationTest, ProgressAndSliderSettingFollowEveryStep)
+{
+    writeList(kThreeWords);
+    dictation.showProgress();
+    EXPECT_EQ(view.progress, "No words in the list") << "before the list is read";
+    dictation.loadList();
+    dictation.showSliderSetting(2);
+    EXPECT_EQ(view.progress, "Next: word 1 of 3");
+    EXPECT_EQ(view.sliderSetting, "2 s");
+
+    dictation.beginOrStop(2);
+    EXPECT_EQ(view.progress, "Word 1 of 3");
+    tick();
+    EXPECT_EQ(view.progress, "Word 2 of 3");
+    tick();
+    EXPECT_EQ(view.progress, "Word 3 of 3");
+    tick();
+    EXPECT_EQ(view.progress, "Word 1 of 3");
+    dictation.evaluatePace(5);
+    EXPECT_EQ(view.sliderSetting, "5 s");
+    dictation.beginOrStop(5);  // Stop presents one more
+    EXPECT_EQ(view.progress, "Word 2 of 3");
+    EXPECT_EQ(view.sliderSetting, "5 s");
+    dictation.evaluatePace(0);
+    EXPECT_EQ(view.sliderSetting, "0 s");
+
+    // A failing entry is named while its error is on the screen.
+    view.failing = {"en2.jpg"};
+    EXPECT_THROW(dictation.step(), LessonError);
+    EXPECT_EQ(view.progress, "Word 3 of 3");
+
+    // A reload that leaves the shown number beyond the list says what comes.
+    writeList(line(0) + "\n" + line(1) + "\n");
+    dictation.loadList();
+    EXPECT_EQ(view.progress, "Next: word 1 of 2");
+    writeList("\n");
+    dictation.loadList();
+    EXPECT_EQ(view.progress, "No words in the list");
+}
+
+TEST_F(DictationTest, ReplayPlaysTheEntryWhosePictureIsShown)
+{
+    writeList(kThreeWords);
+    dictation.loadList();
+    dictation.replay();
+    EXPECT_TRUE(presented().empty()) << "nothing is shown yet, so nothing plays";
+
+    dictation.beginOrStop(2);
+    tick();
+    presented();
+    dictation.replay();
+    EXPECT_EQ(presented(), std::vector<std::string>{"play a1.mp3"}) << "the shown entry, not the next";
+    EXPECT_EQ(dictation.wordIndex(), 2u) << "a replay is no step";
+
+    // Entry 2's word picture fails: entry 1's stays on the screen, and so
+    // does its recording.
+    view.failing = {"en2.jpg"};
+    EXPECT_THROW(tick(), LessonError);
+    presented();
+    dictation.replay();
+    EXPECT_EQ(presented(), std::vector<std::string>{"play a1.mp3"});
+
+    // Entry 2's recording fails after its picture is up: a replay tries that
+    // recording again.
+    view.failing = {"a2.mp3"};
+    EXPECT_THROW(tick(), LessonError);
+    presented();
+    view.failing.clear();
+    dictation.replay();
+    EXPECT_EQ(presented(), std::vector<std::string>{"play a2.mp3"});
+}
+
+TEST_F(DictationTest, EmptyListFailsAtZero)
+{
     writeList("");
-    dictation.setWordIndex(0);
     dictation.loadList();
     EXPECT_EQ(view.wordCount, "0 Words");
     EXPECT_THROW(dictation.step(), LessonError);

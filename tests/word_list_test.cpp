@@ -63,14 +63,15 @@ TEST(WordList, LoadsCountsAndAnswersBeyondTheEnd)
 {
     testing::TempDir dir;
     WordList list;
-    list.load(dir.write("m.txt", "[a.jpg] (b.jpg) {c.mp3}\r\n\r\n[d.jpg] (e.jpg) {f.mp3}\r\n"));
-    ASSERT_EQ(list.count(), 3u);
+    list.load(dir.write("m.txt", "[a.jpg] (b.jpg) {c.mp3}\r\n\r\n \t\r\n[d.jpg] (e.jpg) {f.mp3}\r\n"));
+    ASSERT_EQ(list.count(), 2u) << "lines of blanks and tabs are no entries";
     EXPECT_EQ(list.entry(0), "[a.jpg] (b.jpg) {c.mp3}");
-    EXPECT_EQ(list.entry(1), "");
-    EXPECT_EQ(list.entry(2), "[d.jpg] (e.jpg) {f.mp3}");
-    EXPECT_EQ(list.entry(3), "");
+    EXPECT_EQ(list.entry(1), "[d.jpg] (e.jpg) {f.mp3}");
+    EXPECT_EQ(list.lineNumber(0), 1u);
+    EXPECT_EQ(list.lineNumber(1), 4u) << "line numbers still count the blank lines";
+    EXPECT_EQ(list.entry(2), "");
     EXPECT_EQ(list.entry(1000), "");
-    EXPECT_EQ(wordCountText(list.count()), "3 Words");
+    EXPECT_EQ(wordCountText(list.count()), "2 Words");
 
     list.load(dir.write("empty.txt", ""));
     EXPECT_EQ(list.count(), 0u);

@@ -123,12 +123,22 @@ void checkWordList(std::string_view bytes, const std::string& folder)
     writeBytes(path, bytes);
     WordList list;
     list.load(path);
-    if (list.count() != lines.size())
-        throw FuzzFinding("the list counts " + std::to_string(list.count()) + " of " +
-                          std::to_string(lines.size()) + " lines");
+    // The lines that are entries: all but those of nothing but blanks and
+    // tabs, in file order, with their line numbers.
+    std::vector<std::size_t> entryLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (list.entry(i) != lines[i])
-            throw FuzzFinding("entry " + std::to_string(i) + " is not line " + std::to_string(i));
+        bool blank = true;
+        for (const char c : lines[i])
+            blank = blank && (c == ' ' || c == '\t');
+        if (!blank)
+            entryLines.push_back(i);
+    }
+    if (list.count() != entryLines.size())
+        throw FuzzFinding("the list counts " + std::to_string(list.count()) + " of " +
+                          std::to_string(entryLines.size()) + " lines that hold something");
+    for (std::size_t i = 0; i < entryLines.size(); ++i) {
+        if (list.entry(i) != lines[entryLines[i]] || list.lineNumber(i) != entryLines[i] + 1)
+            throw FuzzFinding("entry " + std::to_string(i) + " is not line " + std::to_string(entryLines[i] + 1));
         for (const auto& [open, close] : {std::pair{'[', ']'}, {'(', ')'}, {'{', '}'}})
             static_cast<void>(ExtractBetween(list.entry(i), open, close));
     }

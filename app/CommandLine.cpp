@@ -1,0 +1,112 @@
+#include "app/CommandLine.h"
+
+#include "base/Folders.h"
+#include "base/LessonError.h"
+#include "audio/RecordingPlayer.h"
+#include "dictation/WordListCheck.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+namespace lesson {
+namespace {
+
+// Exit statuses of the check, as a teacher's script reads them.
+constexpr int kAllWork = 0;
+constexpr int kSomeFail = 1;
+constexpr int kCannotRead = 2;
+
+constexpr const char* kRequests[] = {"--check-list", "-h", "-?", "--help", "-v", "--version"};
+
+}  // namespace
+
+bool isCommandLineRequest(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* request : kRequests) {
+            if (std::strcmp(argv[i], request) == 0)
+                return true;
+        }
+        // "--check-list=FILE" is a mistake the parser should explain, not a
+        // reason to open the window.
+        if (std::strncmp(argv[i], "--check-list=", 13) == 0)
+            return true;
+    }
+    return false;
+}
+
+int runCommandLine(int argc, char** argv)
+{
+    // Before the player can open a device: the check tries every recording
+    // and must never be heard, whatever the environment asks for.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No window system at all: the check decodes pictures, it shows none.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Project1"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LESSON_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Tallovan (lesson 5): the Arabic alphabet for Hungarian speakers.\n"
+        "Without options the lesson window opens."));
+    // Not addHelpOption(): its --help-all would promise Qt's window options,
+    // which mean nothing to the check.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption check(
+        QStringLiteral("check-list"),
+        QStringLiteral("Check the word list FILE (without FILE: files/m.txt beside the program) the way the "
+                       "dictation reads it: both pictures of every entry are decoded and its recording is "
+                       "opened, silently. Prints one line per problem and a summary. Exit status 0 when every "
+                       "entry works, 1 when any does not, 2 when the list cannot be read."));
+    parser.addOption(check);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The word list to check."),
+                                 QStringLiteral("[FILE]"));
+
+    const auto usageError = [](const QString& text) {
+        std::cerr << "Project1: " << text.toStdString() << "\nTry 'Project1 --help'.\n";
+        return kCannotRead;
+    };
+    if (!parser.parse(app.arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().toStdString();
+        return kAllWork;
+    }
+    if (parser.isSet(version)) {
+        std::cout << "Project1 (Tallovan, lesson 5) " << LESSON_VERSION << "\n";
+        return kAllWork;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (!parser.isSet(check))
+        return usageError(QStringLiteral("a FILE is read only with --check-list"));
+    if (files.size() > 1)
+        return usageError(QStringLiteral("--check-list takes one FILE"));
+
+    // Pictures and recordings are looked for where the dictation looks for
+    // them: beside the program, whichever list is checked.
+    const ProgramFolders folders =
+        foldersForExecutable(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    const std::string list =
+        files.isEmpty() ? folders.FilesDir + "m.txt" : QFile::encodeName(files.front()).toStdString();
+    RecordingPlayer player;
+    WordListCheck checker(folders, player);
+    try {
+        const WordListCheck::Summary summary = checker.run(list, std::cout);
+        std::cout.flush();
+        return summary.allWork() ? kAllWork : kSomeFail;
+    } catch (const LessonError& error) {
+        std::cout.flush();
+        std::cerr << error.what() << "\n";
+        return kCannotRead;
+    }
+}
+
+}  // namespace lesson

@@ -1,0 +1,112 @@
+#include "dictation/WordListCheck.h"
+
+#include "base/LessonError.h"
+#include "audio/RecordingPlayer.h"
+#include "widgets/PictureLoader.h"
+#include "dictation/WordList.h"
+
+#include <array>
+
+namespace lesson {
+namespace {
+
+struct Field {
+    const char* name;
+    char open;
+    char close;
+    bool picture;
+};
+
+// In the order a step loads them, so problems read in the order the
+// dictation would meet them.
+constexpr std::array<Field, 3> kFields{{
+    {"caption", '[', ']', true},
+    {"picture", '(', ')', true},
+    {"recording", '{', '}', false},
+}};
+
+template <typename Try>
+const std::string& remembered(std::unordered_map<std::string, std::string>& known, const std::string& path, Try attempt)
+{
+    if (const auto found = known.find(path); found != known.end())
+        return found->second;
+    std::string problem;
+    try {
+        attempt();
+    } catch (const LessonError& error) {
+        problem = error.what();
+    }
+    return known.emplace(path, std::move(problem)).first->second;
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const auto slash = path.rfind(kSeparator);
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+const std::string& WordListCheck::pictureProblem(const std::string& path)
+{
+    return remembered(m_pictures, path, [&path] { static_cast<void>(loadPicture(path)); });
+}
+
+const std::string& WordListCheck::recordingProblem(const std::string& path)
+{
+    return remembered(m_recordings, path, [this, &path] { PlayRecording(m_player, path); });
+}
+
+WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostream& out)
+{
+    WordList list;
+    list.load(listPath);
+    const std::string listName = fileNameOf(listPath);
+
+    Summary summary;
+    summary.entries = list.count();
+    if (list.count() == 0)
+        out << listName << ": no entries: the dictation would have no word to show\n";
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        const std::string& entry = list.entry(i);
+        const std::string where = listName + ":" + std::to_string(list.lineNumber(i)) + ": ";
+        std::array<std::string, kFields.size()> names;
+        for (std::size_t f = 0; f < kFields.size(); ++f)
+            names[f] = ExtractBetween(entry, kFields[f].open, kFields[f].close);
+        // A stray line of text is one mistake, not three.
+        if (names[0].empty() && names[1].empty() && names[2].empty()) {
+            out << where << "no [caption] (picture) {recording} names on this line\n";
+            ++summary.withProblems;
+            continue;
+        }
+        bool problems = false;
+        for (std::size_t f = 0; f < kFields.size(); ++f) {
+            const Field& field = kFields[f];
+            const std::string& name = names[f];
+            if (name.empty()) {
+                out << where << field.name << ": no file named between " << field.open << " and " << field.close
+                    << "\n";
+                problems = true;
+                continue;
+            }
+            const std::string& problem = field.picture ? pictureProblem(m_folders.ImagesDir + name)
+                                                       : recordingProblem(m_folders.VoiceDir + name);
+            if (!problem.empty()) {
+                out << where << field.name << " (" << shownPath(name) << "): " << problem << "\n";
+                problems = true;
+            }
+        }
+        if (problems)
+            ++summary.withProblems;
+    }
+    out << summaryText(summary) << "\n";
+    return summary;
+}
+
+std::string WordListCheck::summaryText(const Summary& summary)
+{
+    return std::to_string(summary.entries) + (summary.entries == 1 ? " entry, " : " entries, ") +
+           std::to_string(summary.withProblems) + " with problems";
+}
+
+}  // namespace lesson
