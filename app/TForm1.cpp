@@ -64,9 +64,9 @@ QString letterTabToolTip(const std::vector<const PictureRow*>& rows)
 {
     for (const PictureRow* row : rows) {
         if (row->role == PictureRole::Letter)
-            return QStringLiteral("%1   %2 (%3)")
+            return QStringLiteral("%1   %2   %3")
                 .arg(QString::fromStdString(row->letter()), QString::fromStdString(row->arabic),
-                     QString::fromStdString(row->english));
+                     QString::fromStdString(row->caption()));
     }
     return {};
 }

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "base/Message.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
-
-// Marks a message pattern for the translation tools (lupdate treats it as
-// QT_TR_NOOP); the code below the screen stays free of Qt.
-#define LESSON_TEXT(pattern) pattern
 
 namespace lesson {
 
 // The program's own error messages, in one place for translators: each is a
 // pattern whose %1, %2, ... a LessonError fills in.
 struct ErrorTexts {
+    static constexpr const char* context = "lesson::ErrorTexts";
     static constexpr const char* cannotOpenFile = LESSON_TEXT("Cannot open file %1");
     static constexpr const char* unknownExtension = LESSON_TEXT("Unknown picture file extension (.%1)");
     // %2 is the decoder's own reason, which stays as the decoder gives it.
@@ -26,7 +25,7 @@ struct ErrorTexts {
 
 // Every failure the learner may see travels as this exception; what() is the
 // exact English text of the error box (before the display adds its full
-// stop), and pattern() lets the display show it in the learner's language.
+// stop), and message() lets the display show it in the learner's language.
 class LessonError : public std::runtime_error {
 public:
     // Words that are not the program's own, such as a library's: shown as
@@ -34,19 +33,14 @@ public:
     explicit LessonError(const std::string& message) : std::runtime_error(message) {}
     // The program's own words: one of ErrorTexts with its arguments.
     LessonError(const char* pattern, std::vector<std::string> arguments);
+    explicit LessonError(Message message);
 
-    // Null for words that are not the program's own.
-    const char* pattern() const { return m_pattern; }
-    const std::vector<std::string>& arguments() const { return m_arguments; }
+    // Nothing for words that are not the program's own.
+    const std::optional<Message>& message() const { return m_message; }
 
 private:
-    const char* m_pattern = nullptr;
-    std::vector<std::string> m_arguments;
+    std::optional<Message> m_message;
 };
-
-// `pattern` with each %1 to %9 replaced by its argument; a placeholder without
-// one stays as it is.
-std::string fillPattern(std::string_view pattern, const std::vector<std::string>& arguments);
 
 // "Cannot open file %s", the one wording shared by every loader of files.
 LessonError cannotOpenFile(const std::string& path);

@@ -1,5 +1,7 @@
 #include "dictation/Dictation.h"
 
+#include "dictation/DictationTexts.h"
+
 #include "dictation/Pace.h"
 
 namespace lesson {
@@ -24,16 +26,15 @@ void Dictation::showSliderSetting(int sliderPosition)
     m_view.showSliderSetting(sliderSettingText(sliderPosition));
 }
 
-std::string Dictation::progressText() const
+Message Dictation::progressText() const
 {
     const std::size_t count = m_list.count();
     if (count == 0)
-        return "No words in the list";
-    const std::string of = " of " + std::to_string(count);
+        return DictationTexts::make(DictationTexts::noWords);
     if (m_presented && *m_presented < count)
-        return "Word " + std::to_string(*m_presented + 1) + of;
+        return DictationTexts::make(DictationTexts::wordShown, {std::to_string(*m_presented + 1), std::to_string(count)});
     const std::size_t next = m_wordIndex < count ? m_wordIndex : 0;
-    return "Next: word " + std::to_string(next + 1) + of;
+    return DictationTexts::make(DictationTexts::wordNext, {std::to_string(next + 1), std::to_string(count)});
 }
 
 void Dictation::showProgress()

@@ -18,13 +18,13 @@ public:
     virtual void showCaptionPicture(const std::string& path) = 0;
     virtual void showWordPicture(const std::string& path) = 0;
     virtual void playRecording(const std::string& path) = 0;
-    virtual void showWordCount(const std::string& text) = 0;
-    virtual void showTimeToFinish(const std::string& text) = 0;
+    virtual void showWordCount(const Message& text) = 0;
+    virtual void showTimeToFinish(const Message& text) = 0;
     virtual void showRunning(bool running) = 0;
     // Where the learner is in the list: "Word 3 of 113".
-    virtual void showProgress(const std::string& text) = 0;
+    virtual void showProgress(const Message& text) = 0;
     // What the slider is set to: "2 s".
-    virtual void showSliderSetting(const std::string& text) = 0;
+    virtual void showSliderSetting(const Message& text) = 0;
 };
 
 // The dictation: a word list presented one entry per step, on a timer, over
@@ -63,7 +63,7 @@ public:
 
 private:
     void enter(Phase phase);
-    std::string progressText() const;
+    Message progressText() const;
 
     ProgramFolders m_folders;
     DictationView& m_view;

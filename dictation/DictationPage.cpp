@@ -4,6 +4,7 @@
 #include "audio/RecordingPlayer.h"
 #include "widgets/PictureLoader.h"
 #include "widgets/PictureView.h"
+#include "widgets/Translated.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -71,15 +72,15 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     m_progress->setFont(boldFont(kControlTextPixels));
     place(m_progress, "Label5", {304, 424, kLabelWidth, 26});
 
-    m_beginStop = new QPushButton(QStringLiteral("Begin"), this);
+    m_beginStop = new QPushButton(tr("Begin"), this);
     m_beginStop->setFont(boldFont(kControlTextPixels));
     place(m_beginStop, "Button5", {304, 472, 97, 33});
 
-    m_wordCount = new QLabel(QStringLiteral("Number of Words"), this);
+    m_wordCount = new QLabel(tr("Number of Words"), this);
     m_wordCount->setFont(boldFont(kControlTextPixels));
     place(m_wordCount, "Label2", {304, 520, kLabelWidth, 26});
 
-    m_timeToFinish = new QLabel(QStringLiteral("Time to Finish"), this);
+    m_timeToFinish = new QLabel(tr("Time to Finish"), this);
     m_timeToFinish->setFont(boldFont(kControlTextPixels));
     place(m_timeToFinish, "Label3", {304, 552, kLabelWidth, 26});
 
@@ -143,29 +144,29 @@ void DictationPage::playRecording(const std::string& path)
     PlayRecording(m_player, path);
 }
 
-void DictationPage::showWordCount(const std::string& text)
+void DictationPage::showWordCount(const Message& text)
 {
-    m_wordCount->setText(QString::fromStdString(text));
+    m_wordCount->setText(translated(text));
 }
 
-void DictationPage::showTimeToFinish(const std::string& text)
+void DictationPage::showTimeToFinish(const Message& text)
 {
-    m_timeToFinish->setText(QString::fromStdString(text));
+    m_timeToFinish->setText(translated(text));
 }
 
 void DictationPage::showRunning(bool running)
 {
-    m_beginStop->setText(running ? QStringLiteral("Stop") : QStringLiteral("Begin"));
+    m_beginStop->setText(running ? tr("Stop") : tr("Begin"));
 }
 
-void DictationPage::showProgress(const std::string& text)
+void DictationPage::showProgress(const Message& text)
 {
-    m_progress->setText(QString::fromStdString(text));
+    m_progress->setText(translated(text));
 }
 
-void DictationPage::showSliderSetting(const std::string& text)
+void DictationPage::showSliderSetting(const Message& text)
 {
-    m_sliderSetting->setText(QString::fromStdString(text));
+    m_sliderSetting->setText(translated(text));
 }
 
 void DictationPage::start(int ms)

@@ -43,11 +43,11 @@ private:
     void showCaptionPicture(const std::string& path) override;
     void showWordPicture(const std::string& path) override;
     void playRecording(const std::string& path) override;
-    void showWordCount(const std::string& text) override;
-    void showTimeToFinish(const std::string& text) override;
+    void showWordCount(const Message& text) override;
+    void showTimeToFinish(const Message& text) override;
     void showRunning(bool running) override;
-    void showProgress(const std::string& text) override;
-    void showSliderSetting(const std::string& text) override;
+    void showProgress(const Message& text) override;
+    void showSliderSetting(const Message& text) override;
     void start(int ms) override;
     void stop() override;
 

@@ -1,5 +1,7 @@
 #include "dictation/Pace.h"
 
+#include "dictation/DictationTexts.h"
+
 namespace lesson {
 
 Pace paceFor(int sliderPosition, std::size_t entryCount)
@@ -12,14 +14,14 @@ Pace paceFor(int sliderPosition, std::size_t entryCount)
     return pace;
 }
 
-std::string timeToFinishText(const Pace& pace)
+Message timeToFinishText(const Pace& pace)
 {
-    return "Time to Finish : " + std::to_string(pace.totalSeconds) + " secondes";
+    return DictationTexts::make(DictationTexts::timeToFinish, {std::to_string(pace.totalSeconds)});
 }
 
-std::string sliderSettingText(int sliderPosition)
+Message sliderSettingText(int sliderPosition)
 {
-    return std::to_string(sliderPosition) + " s";
+    return DictationTexts::make(DictationTexts::sliderSetting, {std::to_string(sliderPosition)});
 }
 
 }  // namespace lesson

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Message.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,9 +19,9 @@ struct Pace {
 Pace paceFor(int sliderPosition, std::size_t entryCount);
 
 // "Time to Finish : 240 secondes".
-std::string timeToFinishText(const Pace& pace);
+Message timeToFinishText(const Pace& pace);
 
 // The slider's setting as the learner reads it beside the slider: "2 s".
-std::string sliderSettingText(int sliderPosition);
+Message sliderSettingText(int sliderPosition);
 
 }  // namespace lesson

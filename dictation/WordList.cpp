@@ -1,5 +1,7 @@
 #include "dictation/WordList.h"
 
+#include "dictation/DictationTexts.h"
+
 #include "base/FileBytes.h"
 #include "base/Lines.h"
 
@@ -40,9 +42,9 @@ const std::string& WordList::entry(std::size_t index) const
     return index < m_entries.size() ? m_entries[index].text : empty;
 }
 
-std::string wordCountText(std::size_t count)
+Message wordCountText(std::size_t count)
 {
-    return std::to_string(count) + " Words";
+    return DictationTexts::make(DictationTexts::wordCount, {std::to_string(count)});
 }
 
 }  // namespace lesson

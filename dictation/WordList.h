@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Message.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,6 +45,6 @@ private:
 };
 
 // "120 Words".
-std::string wordCountText(std::size_t count);
+Message wordCountText(std::size_t count);
 
 }  // namespace lesson

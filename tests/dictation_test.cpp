@@ -16,11 +16,11 @@ public:
     void showCaptionPicture(const std::string& path) override { load("caption", path); }
     void showWordPicture(const std::string& path) override { load("picture", path); }
     void playRecording(const std::string& path) override { load("play", path); }
-    void showWordCount(const std::string& text) override { wordCount = text; }
-    void showTimeToFinish(const std::string& text) override { timeToFinish = text; }
+    void showWordCount(const Message& message) override { const std::string text = message.text(); wordCount = text; }
+    void showTimeToFinish(const Message& message) override { const std::string text = message.text(); timeToFinish = text; }
     void showRunning(bool running) override { caption = running ? "Stop" : "Begin"; }
-    void showProgress(const std::string& text) override { progress = text; }
-    void showSliderSetting(const std::string& text) override { sliderSetting = text; }
+    void showProgress(const Message& message) override { const std::string text = message.text(); progress = text; }
+    void showSliderSetting(const Message& message) override { const std::string text = message.text(); sliderSetting = text; }
 
     std::vector<std::string> events;
     std::set<std::string> failing;

@@ -33,11 +33,13 @@ TEST(LessonError, OwnWordsKeepTheirPatternAndLibraryWordsHaveNone)
 {
     const LessonError own = cannotOpenFile(std::string("/x/a\0b.txt", 10));
     EXPECT_STREQ(own.what(), "Cannot open file /x/a\\0b.txt");
-    EXPECT_STREQ(own.pattern(), ErrorTexts::cannotOpenFile);
-    EXPECT_EQ(own.arguments(), std::vector<std::string>{"/x/a\\0b.txt"});
+    ASSERT_TRUE(own.message());
+    EXPECT_STREQ(own.message()->pattern, ErrorTexts::cannotOpenFile);
+    EXPECT_STREQ(own.message()->context, "lesson::ErrorTexts");
+    EXPECT_EQ(own.message()->arguments, std::vector<std::string>{"/x/a\\0b.txt"});
 
     const LessonError outside("Couldn't read first 12 bytes of audio data");
-    EXPECT_EQ(outside.pattern(), nullptr);
+    EXPECT_FALSE(outside.message());
 }
 
 }  // namespace

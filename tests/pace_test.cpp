@@ -27,7 +27,7 @@ TEST(Pace, IntervalAndTimeForOnePass)
     for (const Case& c : cases) {
         const Pace pace = paceFor(c.position, c.entries);
         EXPECT_EQ(pace.intervalMs, c.intervalMs);
-        EXPECT_EQ(timeToFinishText(pace), c.text);
+        EXPECT_EQ(timeToFinishText(pace).text(), c.text);
     }
 }
 

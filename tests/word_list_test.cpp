@@ -71,11 +71,11 @@ TEST(WordList, LoadsCountsAndAnswersBeyondTheEnd)
     EXPECT_EQ(list.lineNumber(1), 4u) << "line numbers still count the blank lines";
     EXPECT_EQ(list.entry(2), "");
     EXPECT_EQ(list.entry(1000), "");
-    EXPECT_EQ(wordCountText(list.count()), "2 Words");
+    EXPECT_EQ(wordCountText(list.count()).text(), "2 Words");
 
     list.load(dir.write("empty.txt", ""));
     EXPECT_EQ(list.count(), 0u);
-    EXPECT_EQ(wordCountText(list.count()), "0 Words");
+    EXPECT_EQ(wordCountText(list.count()).text(), "0 Words");
 }
 
 TEST(WordList, UnreadableFileEmptiesTheListAndNamesThePath)

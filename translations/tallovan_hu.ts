@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>lesson::DictationPage</name>
+    <message>
+        <source>Click to hear the word again</source>
+        <translation>Kattints, és újra hallod a szót</translation>
+    </message>
+    <message>
+        <source>Word picture: play the word again</source>
+        <translation>A szó képe: a szó újbóli lejátszása</translation>
+    </message>
+    <message>
+        <source>Seconds between two words</source>
+        <translation>Másodperc két szó között</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Kezdés</translation>
+    </message>
+    <message>
+        <source>Number of Words</source>
+        <translation>Szavak száma</translation>
+    </message>
+    <message>
+        <source>Time to Finish</source>
+        <translation>Hátralévő idő</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Állj</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::DictationTexts</name>
+    <message>
+        <source>%1 Words</source>
+        <translation>%1 szó</translation>
+    </message>
+    <message>
+        <source>Time to Finish : %1 secondes</source>
+        <translation>Egy kör ideje: %1 másodperc</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 mp</translation>
+    </message>
+    <message>
+        <source>No words in the list</source>
+        <translation>Nincs szó a listában</translation>
+    </message>
+    <message>
+        <source>Word %1 of %2</source>
+        <translation>%1. szó / %2</translation>
+    </message>
+    <message>
+        <source>Next: word %1 of %2</source>
+        <translation>Következik: %1. szó / %2</translation>
+    </message>
+</context>
+<context>
     <name>lesson::ErrorTexts</name>
     <message>
         <source>Cannot open file %1</source>

@@ -3,7 +3,7 @@
 #include "base/ErrorText.h"
 #include "base/LessonError.h"
 
-#include <QCoreApplication>
+#include "widgets/Translated.h"
 
 #include <QMessageBox>
 
@@ -25,12 +25,7 @@ ErrorDisplay::Presenter ErrorDisplay::messageBox(QWidget* parent)
 
 std::string inLearnersLanguage(const LessonError& error)
 {
-    if (!error.pattern())
-        return error.what();
-    // Patterns are looked up under the class that lists them, as the
-    // translation tools file them.
-    const QString pattern = QCoreApplication::translate("lesson::ErrorTexts", error.pattern());
-    return fillPattern(pattern.toLocal8Bit().toStdString(), error.arguments());
+    return error.message() ? inLearnersLanguage(*error.message()) : std::string(error.what());
 }
 
 void ErrorDisplay::run(const std::function<void()>& handler)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Message.h"
+
+namespace lesson {
+
+// What the Dictation page says, in one place for translators.
+struct DictationTexts {
+    static constexpr const char* context = "lesson::DictationTexts";
+    static constexpr const char* wordCount = LESSON_TEXT("%1 Words");
+    static constexpr const char* timeToFinish = LESSON_TEXT("Time to Finish : %1 secondes");
+    static constexpr const char* sliderSetting = LESSON_TEXT("%1 s");
+    static constexpr const char* noWords = LESSON_TEXT("No words in the list");
+    static constexpr const char* wordShown = LESSON_TEXT("Word %1 of %2");
+    static constexpr const char* wordNext = LESSON_TEXT("Next: word %1 of %2");
+
+    static Message make(const char* pattern, std::vector<std::string> arguments = {})
+    {
+        return Message{context, pattern, std::move(arguments)};
+    }
+};
+
+}  // namespace lesson

@@ -1,0 +1,85 @@
+// The interface speaks Hungarian under a Hungarian locale and keeps its
+// English texts under every other one.
+#include "GuiFixture.h"
+
+#include "app/Translations.h"
+#include "dictation/DictationPage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace lesson {
+namespace {
+
+struct Expected {
+    const char* locale;
+    const char* wordCount;
+    const char* button;
+    const char* paceLabel;
+    const char* timeToFinish;
+    const char* sliderSetting;
+    const char* progress;
+    const char* missingList;  // after the folder
+};
+
+const Expected kLocales[] = {
+    {"hu_HU", "113 szó", "Kezdés", "Másodperc két szó között", "Egy kör ideje: 226 másodperc", "2 mp",
+     "Következik: 1. szó / 113", "Nem nyitható meg a fájl: %1files/m.txt."},
+    {"en_US", "113 Words", "Begin", "Seconds between two words", "Time to Finish : 226 secondes", "2 s",
+     "Next: word 1 of 113", "Cannot open file %1files/m.txt."},
+    {"de_DE", "113 Words", "Begin", "Seconds between two words", "Time to Finish : 226 secondes", "2 s",
+     "Next: word 1 of 113", "Cannot open file %1files/m.txt."},
+    {"C", "113 Words", "Begin", "Seconds between two words", "Time to Finish : 226 secondes", "2 s",
+     "Next: word 1 of 113", "Cannot open file %1files/m.txt."},
+};
+
+class Translated : public ::testing::TestWithParam<Expected> {};
+
+QString labelText(const QWidget& form, const char* name)
+{
+    const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+TEST_P(Translated, DictationPageTexts)
+{
+    const Expected& e = GetParam();
+    const Translations translations(*qApp, QLocale(QString::fromLatin1(e.locale)));
+    testing::LessonWindow lesson;
+    TForm1& form = *lesson.form;
+    form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
+    form.show();
+    EXPECT_TRUE(lesson.shown.isEmpty());
+
+    EXPECT_EQ(labelText(form, "Label2"), QString::fromUtf8(e.wordCount));
+    EXPECT_EQ(labelText(form, "Label1"), QString::fromUtf8(e.paceLabel));
+    EXPECT_EQ(labelText(form, "Label3"), QString::fromUtf8(e.timeToFinish));
+    EXPECT_EQ(labelText(form, "Label4"), QString::fromUtf8(e.sliderSetting));
+    EXPECT_EQ(labelText(form, "Label5"), QString::fromUtf8(e.progress));
+    auto* button = form.findChild<QPushButton*>(QStringLiteral("Button5"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromUtf8(e.button));
+    // The window's own caption is the same in every language.
+    EXPECT_EQ(form.windowTitle(), kWindowCaption);
+}
+
+TEST_P(Translated, ErrorMessages)
+{
+    const Expected& e = GetParam();
+    const Translations translations(*qApp, QLocale(QString::fromLatin1(e.locale)));
+    testing::TempDir dir;
+    testing::LessonWindow lesson(QString::fromStdString(dir.dir() + "Project1"));
+    ASSERT_EQ(lesson.shown.size(), 1);
+    EXPECT_EQ(lesson.shown[0], QString::fromUtf8(e.missingList).arg(QString::fromStdString(dir.dir())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, Translated, ::testing::ValuesIn(kLocales),
+                         [](const auto& info) { return std::string(info.param.locale); });
+
+}  // namespace
+}  // namespace lesson
