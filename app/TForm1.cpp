@@ -81,6 +81,9 @@ QScrollArea* sheetFor(QWidget* page, const char* name, QSize extent)
     auto* sheet = new QScrollArea;
     sheet->setObjectName(QString::fromLatin1(name));
     sheet->setFrameShape(QFrame::NoFrame);
+    // Tab goes straight from the tabs to the page's controls, each of which
+    // shows its focus; the scroll area brings the focused one into view.
+    sheet->setFocusPolicy(Qt::NoFocus);
     sheet->setWidgetResizable(true);
     page->setMinimumSize(extent);
     sheet->setWidget(page);

@@ -8,6 +8,7 @@
 #include "widgets/PictureView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -160,6 +161,38 @@ TEST_F(WindowFit, KeyboardFocusShowsInGold)
         const QImage with = control->grab().toImage();
         EXPECT_FALSE(hasGold(without));
         EXPECT_TRUE(hasGold(with));
+    }
+}
+
+// Tab visits only controls of the kinds above, so no focus stop is invisible,
+// and every control it reaches is scrolled into view.
+TEST_F(WindowFit, TabVisitsOnlyControlsThatShowFocus)
+{
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const int index : {0, form.PageControl1()->count() - 1}) {
+        form.PageControl1()->setCurrentIndex(index);
+        auto* sheet = qobject_cast<QScrollArea*>(form.PageControl1()->currentWidget());
+        ASSERT_NE(sheet, nullptr);
+        form.PageControl1()->tabBar()->setFocus(Qt::TabFocusReason);
+        int stops = 0;
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            if (focused == form.PageControl1()->tabBar())
+                break;
+            ++stops;
+            const bool showsFocus = qobject_cast<QAbstractButton*>(focused) || qobject_cast<QSlider*>(focused) ||
+                                    qobject_cast<PictureView*>(focused);
+            EXPECT_TRUE(showsFocus) << "Tab stops on a " << focused->metaObject()->className() << " \""
+                                    << focused->objectName().toStdString() << "\"";
+            if (sheet->isAncestorOf(focused)) {
+                const QRect shown(focused->mapTo(sheet->viewport(), QPoint(0, 0)), focused->size());
+                EXPECT_TRUE(sheet->viewport()->rect().contains(shown)) << focused->objectName().toStdString();
+            }
+        }
+        EXPECT_GE(stops, 2) << "Tab reached no control of page " << index + 1;
     }
 }
 
