@@ -121,17 +121,18 @@ TEST_F(WindowFit, NoTabCaptionOrLabelIsClipped)
 }
 
 // Focus must show on the teal: a focused control paints gold where the same
-// control without focus paints none.
-bool hasGold(const QImage& image)
+// control without focus paints less or none.
+int goldPixels(const QImage& image)
 {
+    int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - 0xf5) < 24 && std::abs(c.green() - 0xc5) < 24 && std::abs(c.blue() - 0x42) < 40)
-                return true;
+                ++count;
         }
     }
-    return false;
+    return count;
 }
 
 TEST_F(WindowFit, KeyboardFocusShowsInGold)
@@ -159,14 +160,14 @@ TEST_F(WindowFit, KeyboardFocusShowsInGold)
         QCoreApplication::processEvents();
         ASSERT_TRUE(control->hasFocus());
         const QImage with = control->grab().toImage();
-        EXPECT_FALSE(hasGold(without));
-        EXPECT_TRUE(hasGold(with));
+        EXPECT_EQ(goldPixels(without), 0);
+        EXPECT_GT(goldPixels(with), 0);
     }
 }
 
-// Tab visits only controls of the kinds above, so no focus stop is invisible,
-// and every control it reaches is scrolled into view.
-TEST_F(WindowFit, TabVisitsOnlyControlsThatShowFocus)
+// Every stop of the Tab chain shows its focus (more gold with focus than
+// without), and every control it reaches is scrolled into view.
+TEST_F(WindowFit, EveryTabStopShowsFocus)
 {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -183,10 +184,12 @@ TEST_F(WindowFit, TabVisitsOnlyControlsThatShowFocus)
             if (focused == form.PageControl1()->tabBar())
                 break;
             ++stops;
-            const bool showsFocus = qobject_cast<QAbstractButton*>(focused) || qobject_cast<QSlider*>(focused) ||
-                                    qobject_cast<PictureView*>(focused);
-            EXPECT_TRUE(showsFocus) << "Tab stops on a " << focused->metaObject()->className() << " \""
-                                    << focused->objectName().toStdString() << "\"";
+            const int withFocus = goldPixels(focused->grab().toImage());
+            form.setFocus();
+            const int withoutFocus = goldPixels(focused->grab().toImage());
+            focused->setFocus(Qt::TabFocusReason);
+            EXPECT_GT(withFocus, withoutFocus) << "Tab stops on a " << focused->metaObject()->className() << " \""
+                                               << focused->objectName().toStdString() << "\" that shows no focus";
             if (sheet->isAncestorOf(focused)) {
                 const QRect shown(focused->mapTo(sheet->viewport(), QPoint(0, 0)), focused->size());
                 EXPECT_TRUE(sheet->viewport()->rect().contains(shown)) << focused->objectName().toStdString();

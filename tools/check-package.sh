@@ -41,7 +41,9 @@ appstreamcli validate --no-net "$contents/usr/share/metainfo/hu.tallovan.lesson5
 # Warnings are printed; errors fail.
 lintian --fail-on error --display-info "$deb"
 
-$sudo apt-get install -y "$root/build-release/$deb"
+# --reinstall: a package of the same version left by an earlier run is
+# replaced by this build.
+$sudo apt-get install -y --reinstall "$root/build-release/$deb"
 command -v tallovan-lesson5
 
 # The installed command, as the menu entry starts it, on a virtual screen.
