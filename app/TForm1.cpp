@@ -10,10 +10,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QApplication>
+#include <QScrollArea>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 // The window's resources live in a static library; naming them here makes the
@@ -47,6 +51,56 @@ constexpr std::array<PageEntry, 30> kPages{{
 constexpr QSize kOuterSize(942, 709);
 // The design-time client area: the page set fills it.
 constexpr QSize kClientSize(926, 671);
+// Room kept right of and below a page's lowest, rightmost control.
+constexpr QSize kPageMargin(8, 8);
+
+// The smallest area that shows all of a page: its controls' bottom-right
+// corner. Letter pages are measured from their table rows, since their
+// controls are made only when the page is first shown.
+QSize extentOf(const std::vector<const PictureRow*>& rows)
+{
+    QRect extent;
+    for (const PictureRow* row : rows)
+        extent |= QRect(row->left, row->top, row->width, row->height);
+    return QSize(extent.right() + 1, extent.bottom() + 1) + kPageMargin;
+}
+
+QSize extentOf(const QWidget& page)
+{
+    QRect extent;
+    for (const QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        extent |= control->geometry();
+    return QSize(extent.right() + 1, extent.bottom() + 1) + kPageMargin;
+}
+
+// A page in a scroll area of its own: on a screen smaller than the design
+// size (a laptop with a panel, 150 % scaling) the page scrolls instead of
+// being cut, while the tabs stay in view. The scroll area is the tab's sheet
+// and carries its name; the page inside keeps its class and its controls.
+QScrollArea* sheetFor(QWidget* page, const char* name, QSize extent)
+{
+    auto* sheet = new QScrollArea;
+    sheet->setObjectName(QString::fromLatin1(name));
+    sheet->setFrameShape(QFrame::NoFrame);
+    // Tab goes straight from the tabs to the page's controls, each of which
+    // shows its focus; the scroll area brings the focused one into view.
+    sheet->setFocusPolicy(Qt::NoFocus);
+    sheet->setWidgetResizable(true);
+    page->setMinimumSize(extent);
+    sheet->setWidget(page);
+    return sheet;
+}
+
+// Where a window of `outer` size (frame included) goes on `available`:
+// centred, shrunk to the area where the area is smaller, never outside it.
+QRect placeOn(const QRect& available, QSize outer)
+{
+    QRect placed(QPoint(), outer.boundedTo(available.size()));
+    placed.moveCenter(available.center());
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
+    return placed;
+}
 
 LessonTable loadLessonTable()
 {
@@ -97,6 +151,17 @@ TForm1::TForm1(const QString& executablePath, ErrorDisplay& errors)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
+    // A scroll area brings a focused control into view only when Tab moves
+    // within it; focus also arrives from the tabs, a click or a mnemonic.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QWidget* w = now; w && w != this; w = w->parentWidget()) {
+            if (auto* sheet = qobject_cast<QScrollArea*>(w)) {
+                sheet->ensureWidgetVisible(now, 0, 0);
+                return;
+            }
+        }
+    });
+
     FormCreate(executablePath);
 }
 
@@ -113,13 +178,17 @@ void TForm1::applySkin()
     QPalette page = teal;
     page.setColor(QPalette::Window, QColor(0x0c, 0x7f, 0x7b));
     for (int i = 0; i < m_pages->count(); ++i) {
-        m_pages->widget(i)->setPalette(page);
-        m_pages->widget(i)->setAutoFillBackground(true);
+        auto* sheet = static_cast<QScrollArea*>(m_pages->widget(i));
+        sheet->setPalette(page);
+        sheet->viewport()->setAutoFillBackground(true);
+        sheet->widget()->setAutoFillBackground(true);
     }
     const QString skin = loadStyleSheet();
     m_pages->tabBar()->setStyleSheet(skin);
     for (QPushButton* button : m_dictationPage->findChildren<QPushButton*>())
         button->setStyleSheet(skin);
+    for (QSlider* slider : m_dictationPage->findChildren<QSlider*>())
+        slider->setStyleSheet(skin);
 }
 
 TForm1::~TForm1() = default;
@@ -131,15 +200,15 @@ void TForm1::buildPages()
         m_errors.run([&] { PlayRecording(m_player, m_folders.VoiceDir + sound); });
     };
     for (std::size_t i = 0; i < kPages.size(); ++i) {
-        QWidget* page = nullptr;
+        QWidget* sheet = nullptr;
         if (i + 1 < kPages.size()) {
-            page = new LetterPage(m_pages, m_table.page(int(i) + 1), m_errors, play);
+            const auto rows = m_table.page(int(i) + 1);
+            sheet = sheetFor(new LetterPage(nullptr, rows, m_errors, play), kPages[i].name, extentOf(rows));
         } else {
-            m_dictationPage = new DictationPage(m_pages, m_folders, m_player, m_errors);
-            page = m_dictationPage;
+            m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors);
+            sheet = sheetFor(m_dictationPage, kPages[i].name, extentOf(*m_dictationPage));
         }
-        page->setObjectName(QString::fromLatin1(kPages[i].name));
-        const int tab = m_pages->addTab(page, QString::fromLatin1(kPages[i].caption));
+        const int tab = m_pages->addTab(sheet, QString::fromLatin1(kPages[i].caption));
         m_pages->setTabToolTip(tab, letterTabToolTip(m_table.page(int(i) + 1)));
     }
 }
@@ -165,12 +234,10 @@ void TForm1::showEvent(QShowEvent* event)
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
-    resize(kOuterSize.width() - frame.left() - frame.right(), kOuterSize.height() - frame.top() - frame.bottom());
-    if (const QScreen* screen = this->screen()) {
-        QRect outer(QPoint(), kOuterSize);
-        outer.moveCenter(screen->availableGeometry().center());
-        move(outer.topLeft());
-    }
+    const QScreen* screen = this->screen();
+    const QRect outer = screen ? placeOn(screen->availableGeometry(), kOuterSize) : QRect(QPoint(), kOuterSize);
+    resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
+    move(outer.topLeft());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

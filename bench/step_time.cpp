@@ -74,7 +74,7 @@ int run()
     });
     lesson::TForm1 form(QStringLiteral(LESSON_DIR "/Project1"), errors);
     form.show();
-    form.PageControl1()->setCurrentWidget(form.dictationPage());
+    form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
     QCoreApplication::processEvents();
     if (reported)
         return 1;

@@ -3,27 +3,50 @@
 #include "widgets/ErrorDisplay.h"
 
 #include <QApplication>
+#include <QByteArray>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace lesson::testing {
 
 // The one QApplication of a headless test or bench process: the offscreen
 // platform, and sound that goes nowhere unless the run chose a driver (the
 // player tests choose SDL's disk driver themselves).
+//
+// The offscreen screen is 1280x1024, room for the window at its design size,
+// unless the run names another in LESSON_TEST_SCREEN ("1024x600"); the
+// offscreen platform reads its screens from a file given with the platform.
 class OffscreenApp {
 public:
-    OffscreenApp(int& argc, char** argv) : m_app((prepareEnvironment(), argc), argv)
+    OffscreenApp(int& argc, char** argv) : m_app((prepareEnvironment(m_screenFile), argc), argv)
     {
+        std::filesystem::remove(m_screenFile);
         QApplication::setApplicationName(kApplicationTitle);
     }
 
 private:
-    static void prepareEnvironment()
+    static void prepareEnvironment(std::filesystem::path& screenFile)
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int width = 1280;
+        int height = 1024;
+        const QByteArray asked = qgetenv("LESSON_TEST_SCREEN");
+        if (!asked.isEmpty() && std::sscanf(asked.constData(), "%dx%d", &width, &height) != 2)
+            std::fprintf(stderr, "LESSON_TEST_SCREEN=%s is not WIDTHxHEIGHT\n", asked.constData());
+        screenFile = std::filesystem::temp_directory_path() /
+                     ("lesson-screen-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(screenFile) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )" << width
+                                  << R"(, "height": )" << height << R"(, "logicalDpi": 96}]})";
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screenFile.string().c_str());
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
             qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
+    std::filesystem::path m_screenFile;
     QApplication m_app;
 };
 

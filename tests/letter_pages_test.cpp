@@ -95,7 +95,7 @@ TEST_F(LetterPages, KeyboardPlaysTheFocusedPictureAndTooltipsName)
 
 TEST_F(LetterPages, PagesAreMadeWhenFirstShown)
 {
-    auto* yaa = qobject_cast<LetterPage*>(page(29));
+    auto* yaa = page(29)->findChild<LetterPage*>();
     ASSERT_NE(yaa, nullptr);
     EXPECT_FALSE(yaa->picturesLoaded());
     EXPECT_EQ(picture(29, "Image267"), nullptr);
