@@ -109,6 +109,29 @@ RecordingPlayer::~RecordingPlayer()
     }
 }
 
+namespace {
+
+// Frames per device period at the mixer's 44.1 kHz: 512 frames are 11.6 ms.
+// A new recording waits on average half a period before it is mixed in and
+// then one period in the device, about 17 ms in all; 1024 frames would already
+// take 35 ms and 2048 took 70 ms. 512 is the period desktop sound servers
+// (PulseAudio, PipeWire, WASAPI's shared mode) run games and players at
+// without gaps; 256 would save 9 ms but leaves a busy machine only 5.8 ms to
+// mix each period, which is where dropouts start.
+constexpr int kDeviceFrames = 512;
+
+}  // namespace
+
+void RecordingPlayer::prepare()
+{
+    // Nothing is shown here: the recording the learner asks for next tries
+    // the device again and reports what it says.
+    try {
+        openDevice();
+    } catch (const EMCIDeviceError&) {
+    }
+}
+
 void RecordingPlayer::openDevice()
 {
     if (m_deviceOpen)
@@ -121,7 +144,7 @@ void RecordingPlayer::openDevice()
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw EMCIDeviceError(sdlText());
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kDeviceFrames) != 0) {
         const std::string text = sdlText();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw EMCIDeviceError(text);
