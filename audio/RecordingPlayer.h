@@ -32,6 +32,7 @@ public:
     // the first request starts as soon as any later one. Never throws: a
     // device that cannot be opened is tried again, and reported, by play().
     void prepare();
+    bool isDeviceOpen() const { return m_deviceOpen; }
 
     const std::string& fileName() const { return m_fileName; }
     bool isOpen() const { return m_music != nullptr; }

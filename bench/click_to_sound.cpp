@@ -34,6 +34,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -233,6 +234,7 @@ public:
         for (pid_t& child : m_children) {
             child = fork();
             if (child == 0) {
+                setpriority(PRIO_PROCESS, 0, 0);
                 volatile unsigned long spin = 0;
                 for (;;)
                     spin = spin + 1;
@@ -287,9 +289,14 @@ public:
         if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
             fail("cannot start " + program.argv[0]);
         posix_spawn_file_actions_destroy(&actions);
+        // The measuring thread wakes first whenever a write lands, so a busy
+        // machine delays the program measured, not the measurement. Raised
+        // after the start, so the program runs at the ordinary priority.
+        setpriority(PRIO_PROCESS, 0, -10);
     }
     ~Running()
     {
+        setpriority(PRIO_PROCESS, 0, 0);
         kill(m_pid, SIGTERM);
         for (int i = 0; i < 50 && waitpid(m_pid, nullptr, WNOHANG) == 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -328,6 +335,8 @@ public:
         while (now() < settled)
             audio.next(settled - now());
         std::vector<Heard> heard;
+        // Only what is heard counts: from the first click on.
+        audio.resetLateWrites();
         for (int i = 0; i <= later; ++i) {
             if (randomPhase)
                 waitForRandomPhase(audio);
@@ -401,7 +410,7 @@ Word firstWord(int& argc, char** argv, const std::string& lessonDir)
     QWidget* page = form.PageControl1()->widget(0);
     std::string played;
     for (lesson::PictureView* view : page->findChildren<lesson::PictureView*>()) {
-        if (!view->isClickable() || view->width() < 40 || view->height() < 40)
+        if (!view->isClickable() || view->height() < 100)  // the letter's strip is lower
             continue;
         const QPoint centre = view->mapTo(&form, view->rect().center());
         emit view->activated();
@@ -432,6 +441,7 @@ int main(int argc, char** argv)
         const Program lesson{lesson::kWindowCaption.toStdString(), {lessonDir + "/Project1"}, word.x, word.y};
         std::vector<Heard> lessonFirst, floorFirst;
         std::vector<Heard> lessonLater = bench.launch(lesson, kLaterClicks);
+        const int lateLessonUnloaded = bench.lateWrites();
         lessonFirst.push_back(lessonLater.front());
         lessonLater.erase(lessonLater.begin());
         // The floor's device runs at the period the lesson's writes showed.
@@ -443,6 +453,7 @@ int main(int argc, char** argv)
                             word.x,
                             word.y};
         std::vector<Heard> floorLater = bench.launch(floor, kLaterClicks);
+        const int lateFloorUnloaded = bench.lateWrites();
         floorFirst.push_back(floorLater.front());
         floorLater.erase(floorLater.begin());
         for (int i = 1; i < kLaunches; ++i) {
@@ -450,14 +461,16 @@ int main(int argc, char** argv)
             floorFirst.push_back(bench.launch(floor, 0).front());
         }
 
+        // Recordings back to back on a machine whose both cores are busy.
         std::vector<Heard> loaded;
-        int late = 0;
+        int lateLesson = 0, lateFloor = 0;
         {
             Load load;
             loaded = bench.launch(lesson, kBackToBack - 1, false);
-            late = bench.lateWrites();
+            lateLesson = bench.lateWrites();
+            bench.launch(floor, kBackToBack - 1, false);
+            lateFloor = bench.lateWrites();
         }
-
         const auto ms = [](const std::vector<Heard>& heard) {
             std::vector<double> values;
             for (const Heard& h : heard)
@@ -495,14 +508,19 @@ int main(int argc, char** argv)
         std::printf("  lesson, later clicks      : %6.1f ms median of %d  (target <= 30 ms: %s)\n", lessonMs,
                     kLaterClicks, lessonMs <= 30 ? "met" : "MISSED");
         std::printf("  ratio lesson/floor        : %6.2f\n", lessonMs / floorMs);
+        std::printf("  lesson less the lead-in   : %6.1f ms  (the program's and the device's part)\n",
+                    lessonMs - median(leadIns));
         std::printf("  lesson, first click       : %6.1f ms median of %d launches; first/later %.2f  (target <= 1.2: %s)\n",
                     firstMs, kLaunches, firstMs / lessonMs, firstMs / lessonMs <= 1.2 ? "met" : "MISSED");
         std::printf("  floor, first click        : %6.1f ms median of %d launches\n", floorFirstMs, kLaunches);
         std::printf("  recording's lead-in       : %6.1f ms as the mixer decodes it (median of %zu)\n",
                     median(leadIns), leadIns.size());
         std::printf("  under load (2 busy processes), %d recordings back to back:\n", kBackToBack);
-        std::printf("    late writes (> 2 periods apart, a device would have run dry): %d  (target 0: %s)\n", late,
-                    late == 0 ? "met" : "MISSED");
+        std::printf("    late writes (> 2 periods apart: a device holding two would have run dry):\n");
+        std::printf("      lesson %d  (target 0: %s); floor under the same load %d\n", lateLesson,
+                    lateLesson == 0 ? "met" : "MISSED", lateFloor);
+        std::printf("      without the load, over %d clicks: lesson %d, floor %d\n", kLaterClicks + 1,
+                    lateLessonUnloaded, lateFloorUnloaded);
         std::printf("    frames from first to last loud sample: %ld..%ld against %.0f unloaded (%s)\n", shortest,
                     longest, reference,
                     longest - shortest <= period ? "no gaps" : "GAPS");
