@@ -1,7 +1,9 @@
 // Click to sound: the time from a click on a word picture until the word is
 // audible, for the lesson and for a floor program that does nothing but play
 // the same recording with the same device period.
-//   bench_click_to_sound <build folder>      (run under an X server: click_to_sound.sh)
+//   bench_click_to_sound <build folder> [lesson program]   (under an X server: click_to_sound.sh)
+// The lesson program defaults to the build's lesson5/Project1; another one
+// (an earlier build, say) must sit in the same lesson folder.
 //
 // Each program runs on SDL's disk audio driver. Every write the driver makes
 // is timestamped as it lands (inotify on the file); a frame's time is its
@@ -426,19 +428,21 @@ Word firstWord(int& argc, char** argv, const std::string& lessonDir)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: bench_click_to_sound <build folder>   (under an X server)\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: bench_click_to_sound <build folder> [lesson program]   (under an X server)\n", stderr);
         return 2;
     }
     const std::string build = argv[1];
     const std::string lessonDir = build + "/lesson5";
+    const std::string lessonProgram = argc == 3 ? argv[2] : lessonDir + "/Project1";
+    argc = 1;
     try {
         const Word word = firstWord(argc, argv, lessonDir);
         char scratchTemplate[] = "/tmp/click-to-sound-XXXXXX";
         const std::string scratch = mkdtemp(scratchTemplate);
         Bench bench(build + "/bench/libunbuffered_disk_audio.so", scratch);
 
-        const Program lesson{lesson::kWindowCaption.toStdString(), {lessonDir + "/Project1"}, word.x, word.y};
+        const Program lesson{lesson::kWindowCaption.toStdString(), {lessonProgram}, word.x, word.y};
         std::vector<Heard> lessonFirst, floorFirst;
         std::vector<Heard> lessonLater = bench.launch(lesson, kLaterClicks);
         const int lateLessonUnloaded = bench.lateWrites();
