@@ -46,7 +46,8 @@ protected:
     {
         Mix_HaltMusic();
         Mix_FreeMusic(m_music);
-        m_music = Mix_LoadMUS(m_recording);
+        // By what the file holds, as the lesson does, not by its name.
+        m_music = Mix_LoadMUS_RW(SDL_RWFromFile(m_recording, "rb"), SDL_TRUE);
         // Set just before the start: a period mixed in between (rare) would
         // count a period too many, which the median of many clicks ignores.
         g_sinceStart = 0;

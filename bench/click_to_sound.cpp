@@ -125,7 +125,9 @@ public:
             fail("short read of " + m_path);
         m_offset = end;
         const long frames = long(samples.size() / 2);
-        if (m_period == 0)
+        // Writes that arrive together look like one: the period is the
+        // smallest read.
+        if (m_period == 0 || frames < m_period)
             m_period = frames;
         // Writes that arrive together: the last one is the one just made, the
         // ones before it were made a period apart.
@@ -140,7 +142,7 @@ public:
         return true;
     }
 
-    // Frames per write, as the first write showed it; 0 before any write.
+    // Frames per write, as the reads so far show it; 0 before any write.
     long period() const { return m_period; }
     std::vector<Frame>& frames() { return m_frames; }
     int lateWrites() const { return m_lateWrites; }

@@ -8,6 +8,7 @@
 #include "widgets/PictureView.h"
 #include "tests/OffscreenApp.h"
 #include "app/TForm1.h"
+#include "lessons/LetterPage.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -100,6 +101,18 @@ int main(int argc, char** argv)
         }
     }
     const long afterSwitches = bench::residentKiB();
+
+    // Of a switch, the part that is decoding the shown page's pictures again.
+    auto* shown = qobject_cast<lesson::LetterPage*>(pages->widget(0));
+    pages->setCurrentIndex(0);
+    settle();
+    std::vector<double> decodes;
+    for (int i = 0; i < 30; ++i) {
+        shown->releasePictures();
+        const auto start = Clock::now();
+        shown->loadPictures();
+        decodes.push_back(msSince(start));
+    }
     const double switchMs = median(switches);
     const double growth = bench::mib(afterAll - afterShow);
     const double scale = form.devicePixelRatioF();
@@ -115,6 +128,7 @@ int main(int argc, char** argv)
     std::printf("  VmRSS after %zu more switches : %7.1f MB\n", switches.size(), bench::mib(afterSwitches));
     std::printf("  switch to a page seen before : %7.2f ms median  (target < 16 ms: %s)\n", switchMs,
                 switchMs < 16 ? "met" : "MISSED");
+    std::printf("    of which decoding a page    : %7.2f ms median  (information)\n", median(decodes));
     std::printf("  show, first page             : %7.1f ms\n", firstMs);
     std::printf("  show, then every page once   : %7.1f ms\n", allMs);
     std::printf("  ratio all/first              : %7.2f  (information)\n", allMs / firstMs);

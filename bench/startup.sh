@@ -2,7 +2,7 @@
 # Start-up time of the lesson window against a minimal Qt Widgets window that
 # shows one line of text (and, for memory, an empty one), all on the same Xvfb
 # in one run, alternating.
-#   bash bench/startup.sh <build folder>
+#   bash bench/startup.sh <build folder> [lesson program, by default the build's]
 set -euo pipefail
 
 build=$(cd "${1:?usage: startup.sh <build folder>}" && pwd)
@@ -11,7 +11,7 @@ settle=0.3
 lesson_title="Tallovan  (Hungarian Version )  Lesson 05"
 minimal_title="Bench minimal Qt window"
 text_title="Bench text Qt window"
-lesson_program=$build/lesson5/Project1
+lesson_program=${2:-$build/lesson5/Project1}
 minimal_program=$build/bench/bench_minimal_window
 x11_window=$build/tests/x11_window
 
@@ -23,7 +23,7 @@ done
 # One X server for every run, so neither side pays for starting it.
 if [ -z "${BENCH_STARTUP_ON_XVFB:-}" ]; then
   export BENCH_STARTUP_ON_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "$lesson_program"
 fi
 
 # The real X platform, and sound that goes nowhere.

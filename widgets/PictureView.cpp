@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <filesystem>
 
 namespace lesson {
@@ -75,8 +76,12 @@ void PictureView::releasePicture()
 void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // Only a screen that is neither 1x nor 2x scales the picture at all.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Drawn pixel for pixel, or each pixel doubled, the picture needs no
+    // filtering; a screen at 1.25x or 1.5x would otherwise drop or repeat
+    // whole rows of it.
+    const double scale = devicePixelRatioF() / m_picture.devicePixelRatio();
+    if (!m_picture.isNull() && scale != std::floor(scale))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!m_picture.isNull())
         painter.drawImage(QPoint(0, 0), m_picture);
     if (hasFocus()) {
