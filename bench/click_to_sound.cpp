@@ -522,8 +522,9 @@ int main(int argc, char** argv)
         std::printf("  recording's lead-in       : %6.1f ms as the mixer decodes it (median of %zu)\n",
                     median(leadIns), leadIns.size());
         std::printf("  under load (2 busy processes), %d recordings back to back:\n", kBackToBack);
-        std::printf("    late writes (> 2 periods apart: a device holding two would have run dry):\n");
-        std::printf("      lesson %d  (target 0: %s); floor under the same load %d\n", lateLesson,
+        std::printf("    late writes, more than 2 periods after the one before (a device holding two\n"
+                    "    would have run dry), from the first click on:\n");
+        std::printf("      late writes under load: lesson %d  (target 0: %s), floor %d\n", lateLesson,
                     lateLesson == 0 ? "met" : "MISSED", lateFloor);
         std::printf("      without the load, over %d clicks: lesson %d, floor %d\n", kLaterClicks + 1,
                     lateLessonUnloaded, lateFloorUnloaded);
