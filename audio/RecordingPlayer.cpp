@@ -113,11 +113,12 @@ namespace {
 
 // Frames per device period at the mixer's 44.1 kHz: 512 frames are 11.6 ms.
 // A new recording waits on average half a period before it is mixed in and
-// then one period in the device, about 17 ms in all; 1024 frames would already
-// take 35 ms and 2048 took 70 ms. 512 is the period desktop sound servers
-// (PulseAudio, PipeWire, WASAPI's shared mode) run games and players at
-// without gaps; 256 would save 9 ms but leaves a busy machine only 5.8 ms to
-// mix each period, which is where dropouts start.
+// then about one period in the device: some 17 ms before its first sample is
+// heard, where 1024 frames would take 35 ms and 2048 took 70 ms. 512 is the
+// period SDL games commonly run at on desktop sound servers (PulseAudio,
+// PipeWire, WASAPI's 10 ms shared mode) without gaps, and SDL mixes on a
+// thread of its own at raised priority; 256 would save 9 ms but leaves only
+// 5.8 ms to mix each period on a busy machine, where dropouts begin.
 constexpr int kDeviceFrames = 512;
 
 }  // namespace
