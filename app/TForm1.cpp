@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -238,6 +239,19 @@ void TForm1::showEvent(QShowEvent* event)
     const QRect outer = screen ? placeOn(screen->availableGeometry(), kOuterSize) : QRect(QPoint(), kOuterSize);
     resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
     move(outer.topLeft());
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_soundPrepared)
+        return;
+    m_soundPrepared = true;
+    // Once the window is on screen, the audio device is opened while the
+    // learner looks, so the first click sounds as soon as any later one.
+    // Queued, so the first picture reaches the screen before the device
+    // costs anything; a device that fails here is reported by the first click.
+    QTimer::singleShot(0, this, [this] { m_player.prepare(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

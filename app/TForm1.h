@@ -34,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -49,6 +50,7 @@ private:
     QTabWidget* m_pages = nullptr;
     DictationPage* m_dictationPage = nullptr;
     bool m_placed = false;
+    bool m_soundPrepared = false;
 };
 
 }  // namespace lesson

@@ -109,6 +109,30 @@ RecordingPlayer::~RecordingPlayer()
     }
 }
 
+namespace {
+
+// Frames per device period at the mixer's 44.1 kHz: 512 frames are 11.6 ms.
+// A new recording waits on average half a period before it is mixed in and
+// then about one period in the device: some 17 ms before its first sample is
+// heard, where 1024 frames would take 35 ms and 2048 took 70 ms. 512 is the
+// period SDL games commonly run at on desktop sound servers (PulseAudio,
+// PipeWire, WASAPI's 10 ms shared mode) without gaps, and SDL mixes on a
+// thread of its own at raised priority; 256 would save 9 ms but leaves only
+// 5.8 ms to mix each period on a busy machine, where dropouts begin.
+constexpr int kDeviceFrames = 512;
+
+}  // namespace
+
+void RecordingPlayer::prepare()
+{
+    // Nothing is shown here: the recording the learner asks for next tries
+    // the device again and reports what it says.
+    try {
+        openDevice();
+    } catch (const EMCIDeviceError&) {
+    }
+}
+
 void RecordingPlayer::openDevice()
 {
     if (m_deviceOpen)
@@ -121,7 +145,7 @@ void RecordingPlayer::openDevice()
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw EMCIDeviceError(sdlText());
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kDeviceFrames) != 0) {
         const std::string text = sdlText();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw EMCIDeviceError(text);

@@ -28,6 +28,12 @@ public:
     // player is then closed and the next request starts afresh.
     void play(const std::string& path);
 
+    // Opens the audio device now rather than with the first recording, so
+    // the first request starts as soon as any later one. Never throws: a
+    // device that cannot be opened is tried again, and reported, by play().
+    void prepare();
+    bool isDeviceOpen() const { return m_deviceOpen; }
+
     const std::string& fileName() const { return m_fileName; }
     bool isOpen() const { return m_music != nullptr; }
     bool isPlaying() const;

@@ -1,17 +1,22 @@
 // Resident memory of the lesson window once shown, and once every page has
-// been shown: each letter page decodes its pictures on first show and keeps
-// them, so the growth is what a learner who visits every page pays.
+// been shown and a picture on each clicked: what a learner who goes through
+// the whole lesson pays. Then the time to switch to a page already seen.
+// Run it with QT_SCALE_FACTOR=2 for a 2x screen.
 #include "Rss.h"
 
 #include "widgets/ErrorDisplay.h"
+#include "widgets/PictureView.h"
 #include "tests/OffscreenApp.h"
 #include "app/TForm1.h"
+#include "lessons/LetterPage.h"
 
 #include <QApplication>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -28,6 +33,24 @@ void settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// Plays the page's first picture that plays anything, as a click would.
+void clickAPicture(QWidget* page)
+{
+    for (lesson::PictureView* view : page->findChildren<lesson::PictureView*>()) {
+        if (view->isClickable()) {
+            emit view->activated();
+            return;
+        }
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace
@@ -47,6 +70,10 @@ int main(int argc, char** argv)
     form.show();
     settle();
     const double firstMs = msSince(showStart);
+    // What the window does once on screen (opening the audio device) is part
+    // of the start.
+    for (const auto until = Clock::now() + std::chrono::milliseconds(300); Clock::now() < until;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const long afterShow = bench::residentKiB();
 
     QTabWidget* pages = form.PageControl1();
@@ -55,16 +82,53 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i) {
         pages->setCurrentIndex(i);
         settle();
+        clickAPicture(pages->widget(i));
+        settle();
     }
     const double walkMs = msSince(walkStart);
     const long afterAll = bench::residentKiB();
     const double allMs = firstMs + walkMs;
 
-    std::printf("pages memory (%d pages, offscreen)\n", count);
+    // Every page has been seen: each switch now is one a learner makes
+    // going back, shown and painted as the event loop would.
+    std::vector<double> switches;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < count; ++i) {
+            const auto start = Clock::now();
+            pages->setCurrentIndex((i * 7 + round) % count);
+            settle();
+            switches.push_back(msSince(start));
+        }
+    }
+    const long afterSwitches = bench::residentKiB();
+
+    // Of a switch, the part that is decoding the shown page's pictures again.
+    auto* shown = qobject_cast<lesson::LetterPage*>(pages->widget(0));
+    pages->setCurrentIndex(0);
+    settle();
+    std::vector<double> decodes;
+    for (int i = 0; i < 30; ++i) {
+        shown->releasePictures();
+        const auto start = Clock::now();
+        shown->loadPictures();
+        decodes.push_back(msSince(start));
+    }
+    const double switchMs = median(switches);
+    const double growth = bench::mib(afterAll - afterShow);
+    const double scale = form.devicePixelRatioF();
+    const double allowed = scale > 1 ? 30 : 15;
+
+    std::printf("pages memory (%d pages, offscreen, device pixel ratio %.0f)\n", count, scale);
     std::printf("  VmRSS with QApplication only : %7.1f MB\n", bench::mib(atStart));
-    std::printf("  VmRSS after show             : %7.1f MB\n", bench::mib(afterShow));
-    std::printf("  VmRSS after every page shown : %7.1f MB\n", bench::mib(afterAll));
-    std::printf("  growth                       : %7.1f MB\n", bench::mib(afterAll - afterShow));
+    std::printf("  VmRSS after show (start)     : %7.1f MB\n", bench::mib(afterShow));
+    std::printf("  VmRSS after every page shown\n");
+    std::printf("    and a picture on each played: %6.1f MB\n", bench::mib(afterAll));
+    std::printf("  growth after use             : %7.1f MB  (target <= %.0f MB: %s)\n", growth, allowed,
+                growth <= allowed ? "met" : "MISSED");
+    std::printf("  VmRSS after %zu more switches : %7.1f MB\n", switches.size(), bench::mib(afterSwitches));
+    std::printf("  switch to a page seen before : %7.2f ms median  (target < 16 ms: %s)\n", switchMs,
+                switchMs < 16 ? "met" : "MISSED");
+    std::printf("    of which decoding a page    : %7.2f ms median  (information)\n", median(decodes));
     std::printf("  show, first page             : %7.1f ms\n", firstMs);
     std::printf("  show, then every page once   : %7.1f ms\n", allMs);
     std::printf("  ratio all/first              : %7.2f  (information)\n", allMs / firstMs);

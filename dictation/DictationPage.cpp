@@ -131,12 +131,12 @@ void DictationPage::showEvent(QShowEvent* event)
 
 void DictationPage::showCaptionPicture(const std::string& path)
 {
-    m_captionPicture->setPicture(loadPicture(path));
+    m_captionPicture->showPictureFile(path, loadPicture);
 }
 
 void DictationPage::showWordPicture(const std::string& path)
 {
-    m_wordPicture->setPicture(loadPicture(path));
+    m_wordPicture->showPictureFile(path, loadPicture);
 }
 
 void DictationPage::playRecording(const std::string& path)

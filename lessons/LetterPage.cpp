@@ -9,18 +9,24 @@
 
 namespace lesson {
 
-QString letterPictureResource(const std::string& control)
+std::string letterPictureResource(const std::string& control)
 {
-    return QStringLiteral(":/letter-pages/%1.jpg").arg(QString::fromStdString(control));
+    return ":/letter-pages/" + control + ".jpg";
 }
 
-QImage loadLetterPicture(const QString& resource)
+QImage loadLetterPicture(const std::string& resource)
 {
-    QFile file(resource);
+    QFile file(QString::fromStdString(resource));
     if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpenFile(resource.toStdString());
+        throw cannotOpenFile(resource);
+    // The compressed bytes stay in the program itself: reading them again
+    // each time the page is shown costs little beside the decoding.
     const QByteArray bytes = file.readAll();
-    return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource.toStdString());
+    // Painted every time the page is switched to: in the screen's own 32-bit
+    // layout Qt copies the rows as they are, from 24-bit RGB it converts
+    // every pixel on every paint.
+    return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 LetterPage::LetterPage(QWidget* parent, std::vector<const PictureRow*> rows, ErrorDisplay& errors,
@@ -56,13 +62,26 @@ void LetterPage::loadPictures()
         return;
     m_loaded = true;
     for (const Placed& placed : m_pictures)
-        placed.view->setPicture(loadLetterPicture(placed.resource));
+        placed.view->showPictureFile(placed.resource, loadLetterPicture);
+}
+
+void LetterPage::releasePictures()
+{
+    m_loaded = false;
+    for (const Placed& placed : m_pictures)
+        placed.view->releasePicture();
 }
 
 void LetterPage::showEvent(QShowEvent* event)
 {
     m_errors.run([this] { loadPictures(); });
     QWidget::showEvent(event);
+}
+
+void LetterPage::hideEvent(QHideEvent* event)
+{
+    releasePictures();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace lesson

@@ -14,8 +14,10 @@ class ErrorDisplay;
 class PictureView;
 
 // One letter page, laid out from its rows of the content table. Its controls
-// are made and its pictures decoded the first time the page is shown, so
-// start-up pays only for the page the learner sees.
+// are made the first time the page is shown, so start-up pays only for the
+// page the learner sees, and its pictures are decoded only while it is shown:
+// decoding a page again costs a few milliseconds, keeping every page seen
+// would cost tens of megabytes.
 class LetterPage : public QWidget {
     Q_OBJECT
 public:
@@ -26,17 +28,20 @@ public:
 
     // Makes the page's controls and decodes its pictures now, if not done yet.
     void loadPictures();
+    // Lets the decoded pictures go; the controls stay.
+    void releasePictures();
     bool picturesLoaded() const { return m_loaded; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void build();
 
     struct Placed {
         PictureView* view;
-        QString resource;
+        std::string resource;
     };
     ErrorDisplay& m_errors;
     std::vector<const PictureRow*> m_rows;
@@ -46,10 +51,11 @@ private:
     bool m_loaded = false;
 };
 
-// Where the build puts a control's picture inside the program.
-QString letterPictureResource(const std::string& control);
+// Where the build puts a control's picture inside the program (its twin at
+// twice the size is beside it, see doubleSizeFile).
+std::string letterPictureResource(const std::string& control);
 
 // Reads and decodes an embedded picture of the letter pages.
-QImage loadLetterPicture(const QString& resource);
+QImage loadLetterPicture(const std::string& resource);
 
 }  // namespace lesson

@@ -114,6 +114,31 @@ TEST_F(LetterPages, PagesAreMadeWhenFirstShown)
     EXPECT_EQ(page(29)->findChildren<PictureView*>().size(), table.page(29).size());
 }
 
+TEST_F(LetterPages, PicturesAreKeptOnlyWhileThePageIsShown)
+{
+    auto* alif = page(1)->findChild<LetterPage*>();
+    ASSERT_NE(alif, nullptr);
+    const QList<PictureView*> views = alif->findChildren<PictureView*>();
+    ASSERT_EQ(views.size(), qsizetype(table.page(1).size()));
+    std::vector<QImage> shown;
+    for (PictureView* view : views) {
+        ASSERT_FALSE(view->picture().isNull()) << view->objectName().toStdString();
+        shown.push_back(view->picture());
+    }
+
+    lesson.form->PageControl1()->setCurrentIndex(1);
+    EXPECT_FALSE(alif->picturesLoaded());
+    for (PictureView* view : views)
+        EXPECT_TRUE(view->picture().isNull()) << view->objectName().toStdString() << " kept while hidden";
+    EXPECT_TRUE(page(2)->findChild<LetterPage*>()->picturesLoaded());
+
+    lesson.form->PageControl1()->setCurrentIndex(0);
+    EXPECT_TRUE(alif->picturesLoaded());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(views[qsizetype(i)]->picture(), shown[i]) << views[qsizetype(i)]->objectName().toStdString();
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+}
+
 TEST(LetterPagesWithoutVoice, MissingRecordingIsReportedAndLaterClicksWork)
 {
     testing::TempDir dir;

@@ -118,5 +118,25 @@ TEST(PlayerWithoutDevice, NoDeviceIsAnOpenFailureWithTheDeviceText)
     EXPECT_TRUE(player.isOpen()) << "the device is tried again on the next request";
 }
 
+TEST(PlayerWithoutDevice, PreparingIsSilentAndTheNextRequestReportsTheDevice)
+{
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    RecordingPlayer player;
+    EXPECT_NO_THROW(player.prepare());
+    EXPECT_FALSE(player.isOpen());
+    try {
+        PlayRecording(player, kVoice + "a1.mp3");
+        ADD_FAILURE() << "played without a device";
+    } catch (const EMCIDeviceError& error) {
+        EXPECT_NE(std::string(error.what()).find("no-such-driver"), std::string::npos) << error.what();
+    }
+
+    // Once a device is there, preparing opens it and a recording plays.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    player.prepare();
+    PlayRecording(player, kVoice + "a1.mp3");
+    EXPECT_TRUE(player.isPlaying());
+}
+
 }  // namespace
 }  // namespace lesson

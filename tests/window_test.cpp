@@ -61,6 +61,31 @@ TEST(Window, TitleCaptionSizeAndPages)
     EXPECT_EQ(folders.VoiceDir, std::string(LESSON_DIR) + "/voice/");
 }
 
+TEST(Window, SoundIsPreparedOnceOnScreenAndOnlyAClickReportsAMissingDevice)
+{
+    for (const bool deviceThere : {true, false}) {
+        SCOPED_TRACE(deviceThere ? "with a device" : "without");
+        ::setenv("SDL_AUDIODRIVER", deviceThere ? "dummy" : "no-such-driver", 1);
+        LessonWindow lesson;
+        EXPECT_FALSE(lesson.form->MediaPlayer1().isDeviceOpen()) << "not before the window is on screen";
+        lesson.form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(lesson.form.get()));
+        const bool opened =
+            QTest::qWaitFor([&] { return lesson.form->MediaPlayer1().isDeviceOpen(); }, deviceThere ? 5000 : 300);
+        EXPECT_EQ(opened, deviceThere);
+        EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+
+        QTest::mouseClick(lesson.form->findChild<QWidget*>("Image3"), Qt::LeftButton);
+        if (deviceThere) {
+            EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+        } else {
+            ASSERT_EQ(lesson.shown.size(), 1);
+            EXPECT_TRUE(lesson.shown[0].contains("no-such-driver")) << lesson.shown[0].toStdString();
+        }
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 TEST(Window, MissingWordListIsReportedOnceAndTheLessonStillOpens)
 {
     testing::TempDir dir;

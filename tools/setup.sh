@@ -11,6 +11,8 @@ packages=(
   fonts-noto-core fonts-hosny-amiri fonts-noto-color-emoji espeak-ng lame sox libsox-fmt-mp3
   # headless runs, screenshots and the start-up bench
   xvfb xauth x11-utils xdotool imagemagick libx11-dev
+  # the click-to-sound bench clicks through the X test extension
+  libxtst-dev
   # sanitizer and fuzzing configuration
   clang libclang-rt-14-dev
 )

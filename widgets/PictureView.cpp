@@ -1,10 +1,48 @@
 #include "widgets/PictureView.h"
 
+#include "base/PictureFile.h"
+
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+#include <filesystem>
+
 namespace lesson {
+
+std::string doubleSizeFile(const std::string& file)
+{
+    const std::string extension = extensionOf(file);
+    const std::size_t stem = extension.empty() ? file.size() : file.size() - extension.size() - 1;
+    return file.substr(0, stem) + "@2x" + file.substr(stem);
+}
+
+PictureChoice choosePictureFile(const std::string& file, double deviceRatio,
+                                const std::function<bool(const std::string&)>& exists)
+{
+    if (deviceRatio > 1.0) {
+        std::string twin = doubleSizeFile(file);
+        if (exists(twin))
+            return {std::move(twin), 2.0};
+    }
+    return {file, 1.0};
+}
+
+namespace {
+
+// Embedded pictures (":/...") are looked up in the program's resources,
+// others on disk by their bytes as given.
+bool pictureFileExists(const std::string& file)
+{
+    if (file.rfind(":/", 0) == 0)
+        return QFile::exists(QString::fromStdString(file));
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+}  // namespace
 
 PictureView::PictureView(QWidget* parent, bool clickable) : QWidget(parent), m_clickable(clickable)
 {
@@ -22,9 +60,28 @@ void PictureView::setPicture(QImage picture)
     update();
 }
 
+void PictureView::showPictureFile(const std::string& file, const PictureDecoder& decode)
+{
+    const PictureChoice choice = choosePictureFile(file, devicePixelRatioF(), pictureFileExists);
+    QImage picture = decode(choice.file);
+    picture.setDevicePixelRatio(choice.ratio);
+    setPicture(std::move(picture));
+}
+
+void PictureView::releasePicture()
+{
+    setPicture(QImage());
+}
+
 void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Drawn pixel for pixel, or each pixel doubled, the picture needs no
+    // filtering; a screen at 1.25x or 1.5x would otherwise drop or repeat
+    // whole rows of it.
+    const double scale = devicePixelRatioF() / m_picture.devicePixelRatio();
+    if (!m_picture.isNull() && scale != std::floor(scale))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!m_picture.isNull())
         painter.drawImage(QPoint(0, 0), m_picture);
     if (hasFocus()) {

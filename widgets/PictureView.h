@@ -3,7 +3,28 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 namespace lesson {
+
+// Every picture may also exist drawn at twice its size, beside it, for
+// screens with two device pixels to the pixel: "a.jpg" and "a@2x.jpg".
+std::string doubleSizeFile(const std::string& file);
+
+// The file to decode for a screen of `deviceRatio` device pixels per pixel,
+// and the ratio the decoded image is given so it covers the same area. Any
+// screen finer than 1x gets the double-size file when `exists` says it is
+// there: scaling it down is sharp where scaling the 1x one up is not.
+struct PictureChoice {
+    std::string file;
+    double ratio = 1.0;
+};
+PictureChoice choosePictureFile(const std::string& file, double deviceRatio,
+                                const std::function<bool(const std::string&)>& exists);
+
+// Decodes one picture file, throwing the learner's error text.
+using PictureDecoder = std::function<QImage(const std::string& file)>;
 
 // A picture at its natural size from the top-left corner, clipped to the
 // control, never stretched. A clickable one announces activated() on a click,
@@ -14,6 +35,12 @@ public:
     explicit PictureView(QWidget* parent, bool clickable);
 
     void setPicture(QImage picture);
+    // Shows the picture in `file`, or its double-size twin when the screen
+    // is finer than 1x and the twin exists; only the one shown is decoded.
+    // Throws what `decode` throws; what was shown then stays.
+    void showPictureFile(const std::string& file, const PictureDecoder& decode);
+    // Lets the decoded picture go; the control stays in place, empty.
+    void releasePicture();
     const QImage& picture() const { return m_picture; }
     bool isClickable() const { return m_clickable; }
 
