@@ -2,6 +2,7 @@
 
 #include "base/LessonError.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +39,7 @@ constexpr long kMaxPixels = 64L * 1024 * 1024;
 
 }  // namespace
 
-void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFor& rowsFor)
+void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFor& rowsFor, PixelLayout layout)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors;
@@ -53,7 +54,9 @@ void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFo
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = layout == PixelLayout::Rgb24 ? JCS_RGB
+                           : std::endian::native == std::endian::little ? JCS_EXT_BGRX
+                                                                         : JCS_EXT_XRGB;
     jpeg_start_decompress(&info);
     if (static_cast<long>(info.output_width) * static_cast<long>(info.output_height) > kMaxPixels) {
         jpeg_destroy_decompress(&info);

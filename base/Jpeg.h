@@ -23,12 +23,18 @@ struct RgbRows {
 // Called once the picture's size is known, to provide room for its rows.
 using RgbRowsFor = std::function<RgbRows(int width, int height)>;
 
+// How a decoded pixel is laid out in its row: three bytes R, G, B, or one
+// 32-bit word 0xffRRGGBB in the machine's byte order, which is how a screen
+// image is held (QImage::Format_RGB32) and so is painted without converting.
+enum class PixelLayout { Rgb24, Xrgb32 };
+
 // Decodes a complete JPEG into rows that `rowsFor` provides, so a caller can
 // decode straight into its own image. Throws LessonError "Cannot decode
 // <name>: <reason>" with libjpeg's own reason; a file that libjpeg only warns
 // about (truncated, corrupt data) is refused too, since a half picture is
 // worse than none.
-void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFor& rowsFor);
+void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFor& rowsFor,
+                PixelLayout layout = PixelLayout::Rgb24);
 RgbImage decodeJpeg(std::string_view bytes, const std::string& name);
 
 // Encodes RGB rows as a baseline JPEG.

@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     const long afterSwitches = bench::residentKiB();
 
     // Of a switch, the part that is decoding the shown page's pictures again.
-    auto* shown = qobject_cast<lesson::LetterPage*>(pages->widget(0));
+    auto* shown = pages->widget(0)->findChild<lesson::LetterPage*>();
     pages->setCurrentIndex(0);
     settle();
     std::vector<double> decodes;

@@ -22,11 +22,7 @@ QImage loadLetterPicture(const std::string& resource)
     // The compressed bytes stay in the program itself: reading them again
     // each time the page is shown costs little beside the decoding.
     const QByteArray bytes = file.readAll();
-    // Painted every time the page is switched to: in the screen's own 32-bit
-    // layout Qt copies the rows as they are, from 24-bit RGB it converts
-    // every pixel on every paint.
-    return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource)
-        .convertToFormat(QImage::Format_RGB32);
+    return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource);
 }
 
 LetterPage::LetterPage(QWidget* parent, std::vector<const PictureRow*> rows, ErrorDisplay& errors,

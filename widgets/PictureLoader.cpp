@@ -52,13 +52,19 @@ bool pngChunkRunsPastTheEnd(const std::string& bytes)
 
 QImage decodeJpegImage(std::string_view bytes, const std::string& name)
 {
+    // Decoded in the screen's own 32-bit layout: a picture is painted again
+    // at every page switch, and from 24-bit RGB Qt would convert every pixel
+    // each time.
     QImage image;
-    decodeJpeg(bytes, name, [&image](int width, int height) {
-        image = QImage(width, height, QImage::Format_RGB888);
-        if (image.isNull())
-            throw std::bad_alloc();
-        return RgbRows{image.bits(), static_cast<std::size_t>(image.bytesPerLine())};
-    });
+    decodeJpeg(
+        bytes, name,
+        [&image](int width, int height) {
+            image = QImage(width, height, QImage::Format_RGB32);
+            if (image.isNull())
+                throw std::bad_alloc();
+            return RgbRows{image.bits(), static_cast<std::size_t>(image.bytesPerLine())};
+        },
+        PixelLayout::Xrgb32);
     return image;
 }
 
