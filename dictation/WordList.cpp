@@ -17,7 +17,7 @@ std::string ExtractBetween(std::string_view text, char open, char close)
 void WordList::load(const std::string& path)
 {
     m_lines.clear();
-    m_lines = splitLines(readFileBytes(path));
+    m_lines = splitLines(readFileBytes(path, kWordListFile));
 }
 
 const std::string& WordList::entry(std::size_t index) const

@@ -18,6 +18,13 @@ QImage decodeWithQt(const std::string& bytes, const std::string& path, const cha
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
+    // The header's size first, so that no decoding starts for a picture
+    // that is refused anyway; the allocation limit holds where a reader
+    // cannot tell its size before decoding.
+    reader.setAllocationLimit(int(kMostPicturePixels * 4 / (1024 * 1024)));
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMostPicturePixels)
+        throw LessonError("Cannot decode " + path + ": the picture is too large");
     QImage image = reader.read();
     if (image.isNull())
         throw LessonError("Cannot decode " + path + ": " + reader.errorString().toStdString());
@@ -65,7 +72,7 @@ QImage decodeJpegImage(std::string_view bytes, const std::string& name)
 QImage loadPicture(const std::string& path)
 {
     const PictureKind kind = pictureKindOf(path);
-    const std::string bytes = readFileBytes(path);
+    const std::string bytes = readFileBytes(path, kPictureFile);
     switch (kind) {
     case PictureKind::Jpeg:
         return decodeJpegImage(bytes, path);
