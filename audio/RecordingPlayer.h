@@ -39,10 +39,16 @@ public:
 private:
     void close();
     void openDevice();
+    // Closes a device that went away behind the player's back, so that the
+    // next open finds the sound afresh.
+    void forgetLostDevice();
+    void readRecording(const std::string& path);
 
     std::string m_fileName;
     std::string m_lastError;
     Mix_Music* m_music = nullptr;
+    // The open recording's bytes, which the music reads while it plays.
+    std::string m_recording;
     bool m_deviceOpen = false;
 };
 
