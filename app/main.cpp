@@ -1,8 +1,10 @@
 #include "app/QuitOnSignals.h"
 #include "app/TForm1.h"
+#include "base/Folders.h"
 #include "widgets/ErrorDisplay.h"
 
 #include <QApplication>
+#include <QFile>
 
 int main(int argc, char** argv)
 {
@@ -10,7 +12,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(lesson::kApplicationTitle);
     lesson::QuitOnSignals quitOnSignals;
     lesson::ErrorDisplay errors(lesson::ErrorDisplay::messageBox());
-    lesson::TForm1 form(QApplication::applicationFilePath(), errors);
+    // The system's bytes rather than Qt's text: a folder name that is not
+    // valid in the locale's encoding would otherwise be lost in decoding.
+    std::string executable = lesson::runningExecutablePath();
+    if (executable.empty())
+        executable = QFile::encodeName(QApplication::applicationFilePath()).toStdString();
+    lesson::TForm1 form(executable, errors);
     form.show();
     return app.exec();
 }
