@@ -2,6 +2,8 @@
 
 #include "base/FileBytes.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cstring>
@@ -205,7 +207,10 @@ void RecordingPlayer::play(const std::string& path)
     // The music streams from these bytes while it plays; close() frees it
     // before them.
     SDL_ClearError();
-    SDL_RWops* file = SDL_RWFromConstMem(m_recording.data(), int(m_recording.size()));
+    // SDL makes no stream of no bytes; the one NUL that ends the empty
+    // string is as far from a recording for every decoder, which then says
+    // so in its own words.
+    SDL_RWops* file = SDL_RWFromConstMem(m_recording.c_str(), int(std::max<std::size_t>(m_recording.size(), 1)));
     if (!file)
         throw refused(sdlText(), path);
     if (const std::string why = unplayableHeader(file); !why.empty()) {
