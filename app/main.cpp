@@ -18,6 +18,8 @@ int main(int argc, char** argv)
     if (executable.empty())
         executable = QFile::encodeName(QApplication::applicationFilePath()).toStdString();
     lesson::TForm1 form(executable, errors);
+    if (const int status = quitOnSignals.exitStatus())
+        return status;
     form.show();
     return app.exec();
 }
