@@ -180,7 +180,13 @@ void RecordingPlayer::readRecording(const std::string& path)
     // FIFO would hold the window, /dev/zero would fill the memory), in SDL's
     // words for a file it cannot open.
     RegularFile file(path);
-    switch (file.readAll(m_recording, kRecordingFile.mostBytes)) {
+    RegularFile::Read read = RegularFile::Read::Failed;
+    try {
+        read = file.readAll(m_recording, kRecordingFile.mostBytes);
+    } catch (const std::bad_alloc&) {
+        throw refused("Out of memory", path);
+    }
+    switch (read) {
     case RegularFile::Read::Whole:
         return;
     case RegularFile::Read::TooLarge:

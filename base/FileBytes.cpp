@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,7 +74,15 @@ std::string readFileBytes(const std::string& path, const FileKind& kind)
 {
     RegularFile file(path);
     std::string bytes;
-    switch (file.readAll(bytes, kind.mostBytes)) {
+    RegularFile::Read read = RegularFile::Read::Failed;
+    try {
+        read = file.readAll(bytes, kind.mostBytes);
+    } catch (const std::bad_alloc&) {
+        // Within its limit, and still more than the memory left: the box
+        // must say which file.
+        throw LessonError(cannotOpenFile(path).what() + std::string(": not enough memory"));
+    }
+    switch (read) {
     case RegularFile::Read::Whole:
         return bytes;
     case RegularFile::Read::TooLarge:

@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <new>
+
 namespace lesson {
 namespace {
 
@@ -57,6 +59,10 @@ bool pngChunkRunsPastTheEnd(const std::string& bytes)
 
 }  // namespace
 
+namespace {
+QImage decodePicture(PictureKind kind, const std::string& bytes, const std::string& path);
+}  // namespace
+
 QImage decodeJpegImage(std::string_view bytes, const std::string& name)
 {
     QImage image;
@@ -73,6 +79,19 @@ QImage loadPicture(const std::string& path)
 {
     const PictureKind kind = pictureKindOf(path);
     const std::string bytes = readFileBytes(path, kPictureFile);
+    // A picture within the limits may still not fit in what memory is left;
+    // the box must say which one.
+    try {
+        return decodePicture(kind, bytes, path);
+    } catch (const std::bad_alloc&) {
+        throw LessonError("Cannot decode " + path + ": not enough memory");
+    }
+}
+
+namespace {
+
+QImage decodePicture(PictureKind kind, const std::string& bytes, const std::string& path)
+{
     switch (kind) {
     case PictureKind::Jpeg:
         return decodeJpegImage(bytes, path);
@@ -89,5 +108,7 @@ QImage loadPicture(const std::string& path)
     }
     throw LessonError("Cannot decode " + path + ": Windows metafile pictures cannot be shown on this system");
 }
+
+}  // namespace
 
 }  // namespace lesson
