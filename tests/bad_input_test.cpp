@@ -1,7 +1,8 @@
 // What a teacher's hand-made files may hold, through the real window: every
-// bad word list, picture or recording ends in one error box with the
-// learner's text, and once the teacher puts things right the next press of
-// the button presents a word again.
+// bad word list, picture or recording (and a FIFO, a device or a huge file
+// in its place) ends within two seconds, without taking much memory, in one
+// error box with the learner's text naming the file; and once the teacher
+// puts things right the next press of the button presents a word again.
 #include "GuiFixture.h"
 
 #include "base/ErrorText.h"
@@ -14,9 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
-#include <csetjmp>
-#include <cstdio>
+#include <cstdio>  // before jpeglib.h, which uses FILE
+#include <cstdlib>
 #include <fcntl.h>
 #include <jpeglib.h>
 #include <mutex>
