@@ -33,7 +33,9 @@ protected:
         std::ifstream in(output, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<std::int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        // Nothing yet is usual while waiting, and then there is no buffer.
+        if (!samples.empty())
+            std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return samples;
     }
     // Whether the device received at least `samples` samples in time.
