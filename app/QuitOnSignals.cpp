@@ -43,7 +43,8 @@ QuitOnSignals::QuitOnSignals(QObject* parent) : QObject(parent)
         // exit(), not quit(): quit() closes the windows first, and closing
         // the window starts the launcher. Every loop ends, a modal error
         // box's included. The status is the shell's for a signal.
-        QCoreApplication::exit(128 + signal);
+        m_exitStatus = 128 + signal;
+        QCoreApplication::exit(m_exitStatus);
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

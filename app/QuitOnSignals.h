@@ -16,9 +16,15 @@ public:
     explicit QuitOnSignals(QObject* parent = nullptr);
     ~QuitOnSignals() override;
 
+    // The exit status asked for by a signal already received, or 0. A
+    // signal that arrives before the main loop runs (while the start-up
+    // error box is open) ends only that box's loop, so main() must look.
+    int exitStatus() const { return m_exitStatus; }
+
 private:
     int m_read = -1;
     QSocketNotifier* m_notifier = nullptr;
+    int m_exitStatus = 0;
 };
 
 }  // namespace lesson

@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/DetachedStart.h"
 #include "widgets/ErrorDisplay.h"
 #include "base/LessonError.h"
 #include "dictation/DictationPage.h"
@@ -7,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QApplication>
@@ -134,7 +134,7 @@ QString loadStyleSheet()
 
 }  // namespace
 
-TForm1::TForm1(const QString& executablePath, ErrorDisplay& errors)
+TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors)
     : m_errors(errors), m_table(loadLessonTable())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -214,9 +214,9 @@ void TForm1::buildPages()
     }
 }
 
-void TForm1::FormCreate(const QString& executablePath)
+void TForm1::FormCreate(const std::string& executablePath)
 {
-    m_folders = foldersForExecutable(QFile::encodeName(executablePath).toStdString());
+    m_folders = foldersForExecutable(executablePath);
     buildPages();
     applySkin();
     m_pages->setCurrentIndex(0);
@@ -265,7 +265,7 @@ void TForm1::FormClose()
     // Started by full path with no shell and no search, and never reported:
     // the lesson ends the same way whether or not the launcher is there.
     if (const auto launcher = launcherPathFor(m_folders.ProgramDir))
-        QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(*launcher)), {});
+        startDetached(*launcher);
 }
 
 }  // namespace lesson

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 class QTabWidget;
 
@@ -22,9 +23,10 @@ inline const QString kWindowCaption = QStringLiteral("Tallovan  (Hungarian Versi
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // `executablePath` is the running program's real path; the lesson's
-    // folders sit beside it.
-    TForm1(const QString& executablePath, ErrorDisplay& errors);
+    // `executablePath` is the running program's real path, as the bytes the
+    // system names it by (they need not be text in any encoding); the
+    // lesson's folders sit beside it.
+    TForm1(const std::string& executablePath, ErrorDisplay& errors);
     ~TForm1() override;
 
     const ProgramFolders& folders() const { return m_folders; }
@@ -38,7 +40,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate(const QString& executablePath);
+    void FormCreate(const std::string& executablePath);
     void FormClose();
     void buildPages();
     void applySkin();

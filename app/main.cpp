@@ -2,9 +2,11 @@
 #include "app/QuitOnSignals.h"
 #include "app/TForm1.h"
 #include "app/Translations.h"
+#include "base/Folders.h"
 #include "widgets/ErrorDisplay.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 
 int main(int argc, char** argv)
@@ -19,7 +21,14 @@ int main(int argc, char** argv)
     lesson::QuitOnSignals quitOnSignals;
     const lesson::Translations translations(app, QLocale());
     lesson::ErrorDisplay errors(lesson::ErrorDisplay::messageBox());
-    lesson::TForm1 form(QApplication::applicationFilePath(), errors);
+    // The system's bytes rather than Qt's text: a folder name that is not
+    // valid in the locale's encoding would otherwise be lost in decoding.
+    std::string executable = lesson::runningExecutablePath();
+    if (executable.empty())
+        executable = QFile::encodeName(QApplication::applicationFilePath()).toStdString();
+    lesson::TForm1 form(executable, errors);
+    if (const int status = quitOnSignals.exitStatus())
+        return status;
     form.show();
     return app.exec();
 }

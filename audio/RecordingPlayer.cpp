@@ -1,5 +1,9 @@
 #include "audio/RecordingPlayer.h"
 
+#include "base/FileBytes.h"
+
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cstring>
@@ -95,6 +99,22 @@ EMCIDeviceError refused(const std::string& text, const std::string& path)
     return EMCIDeviceError(text + " (" + shown + ")");
 }
 
+// Whether the output device went away since the last request: a sound
+// server that restarts, a headset unplugged. SDL says so with an event
+// (audio brings up SDL's event queue) and keeps the dead device "open"; a
+// device closed under the player shows in the mixer's own state.
+bool deviceWasLost()
+{
+    SDL_PumpEvents();
+    bool lost = Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
+    SDL_Event events[16];
+    for (int n; (n = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED)) > 0;) {
+        for (int i = 0; i < n; ++i)
+            lost = lost || (events[i].type == SDL_AUDIODEVICEREMOVED && events[i].adevice.iscapture == 0);
+    }
+    return lost;
+}
+
 }  // namespace
 
 RecordingPlayer::RecordingPlayer() = default;
@@ -155,17 +175,57 @@ void RecordingPlayer::openDevice()
 
 void RecordingPlayer::close()
 {
-    if (!m_music)
+    if (m_music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(m_music);
+        m_music = nullptr;
+    }
+    // The music read from these bytes until now.
+    m_recording.clear();
+    m_recording.shrink_to_fit();
+}
+
+void RecordingPlayer::forgetLostDevice()
+{
+    if (!m_deviceOpen || !deviceWasLost())
         return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(m_music);
-    m_music = nullptr;
+    // Everything goes, down to SDL's audio layer, whose connection to a
+    // restarted sound server is as dead as the device.
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_deviceOpen = false;
+}
+
+void RecordingPlayer::readRecording(const std::string& path)
+{
+    // The system would open the name only up to the NUL: another recording.
+    // Anything that is not a regular file is refused before it is read (a
+    // FIFO would hold the window, /dev/zero would fill the memory), in SDL's
+    // words for a file it cannot open.
+    RegularFile file(path);
+    RegularFile::Read read = RegularFile::Read::Failed;
+    try {
+        read = file.readAll(m_recording, kRecordingFile.mostBytes);
+    } catch (const std::bad_alloc&) {
+        throw refused("Out of memory", path);
+    }
+    switch (read) {
+    case RegularFile::Read::Whole:
+        return;
+    case RegularFile::Read::TooLarge:
+        throw EMCIDeviceError(*fileTooLarge(path, kRecordingFile).message());
+    case RegularFile::Read::Failed:
+        break;
+    }
+    throw EMCIDeviceError("Couldn't open " + shownPath(path));
 }
 
 void RecordingPlayer::play(const std::string& path)
 {
     m_fileName = path;
     close();
+    forgetLostDevice();
     // The device is opened with the first recording rather than at start-up,
     // so a machine without sound still shows every page.
     try {
@@ -173,12 +233,14 @@ void RecordingPlayer::play(const std::string& path)
     } catch (const EMCIDeviceError& error) {
         throw refused(error.what(), path);
     }
-    // The system would open the name only up to the NUL: another recording.
-    // Said in SDL's words for a file it cannot open.
-    if (path.find('\0') != std::string::npos)
-        throw EMCIDeviceError("Couldn't open " + shownPath(path));
+    readRecording(path);
+    // The music streams from these bytes while it plays; close() frees it
+    // before them.
     SDL_ClearError();
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    // SDL makes no stream of no bytes; the one NUL that ends the empty
+    // string is as far from a recording for every decoder, which then says
+    // so in its own words.
+    SDL_RWops* file = SDL_RWFromConstMem(m_recording.c_str(), int(std::max<std::size_t>(m_recording.size(), 1)));
     if (!file)
         throw refused(sdlText(), path);
     if (const std::string why = unplayableHeader(file); !why.empty()) {

@@ -12,6 +12,8 @@ namespace lesson {
 class EMCIDeviceError : public LessonError {
 public:
     explicit EMCIDeviceError(const std::string& text);
+    // The program's own words about a recording it would not hand over.
+    explicit EMCIDeviceError(Message message) : LessonError(std::move(message)) {}
 };
 
 // The one player every recording goes through. A new request always cuts off
@@ -45,10 +47,16 @@ public:
 private:
     void close();
     void openDevice();
+    // Closes a device that went away behind the player's back, so that the
+    // next open finds the sound afresh.
+    void forgetLostDevice();
+    void readRecording(const std::string& path);
 
     std::string m_fileName;
     std::string m_lastError;
     Mix_Music* m_music = nullptr;
+    // The open recording's bytes, which the music reads while it plays.
+    std::string m_recording;
     bool m_deviceOpen = false;
 };
 

@@ -1,6 +1,23 @@
 #include "base/Folders.h"
 
+#include <unistd.h>
+
 namespace lesson {
+
+std::string runningExecutablePath()
+{
+    std::string path(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (n < 0)
+            return {};
+        if (std::size_t(n) < path.size()) {
+            path.resize(std::size_t(n));
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
 
 ProgramFolders foldersForExecutable(const std::string& executablePath)
 {

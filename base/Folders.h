@@ -16,6 +16,10 @@ struct ProgramFolders {
 
 inline constexpr char kSeparator = '/';
 
+// The running program's own path as the system gives it, bytes that need
+// not be text in any encoding; empty when the system does not say.
+std::string runningExecutablePath();
+
 // Folders beside the executable whose full path is given.
 ProgramFolders foldersForExecutable(const std::string& executablePath);
 

@@ -33,10 +33,6 @@ void onMessage(j_common_ptr info, int level)
         onError(info);  // corrupt or truncated data
 }
 
-// Larger than any screen this lesson will meet, small enough that a forged
-// header cannot make the decoder ask for gigabytes.
-constexpr long kMaxPixels = 64L * 1024 * 1024;
-
 }  // namespace
 
 void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFor& rowsFor, PixelLayout layout)
@@ -54,14 +50,17 @@ void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFo
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // Before jpeg_start_decompress: for a progressive or multi-scan file it
+    // reads every scan into a buffer for the whole picture, so a checked
+    // size afterwards comes too late.
+    if (static_cast<long>(info.image_width) * static_cast<long>(info.image_height) > kMostPicturePixels) {
+        jpeg_destroy_decompress(&info);
+        throw LessonError(ErrorTexts::pictureTooLarge, {name});
+    }
     info.out_color_space = layout == PixelLayout::Rgb24 ? JCS_RGB
                            : std::endian::native == std::endian::little ? JCS_EXT_BGRX
                                                                          : JCS_EXT_XRGB;
     jpeg_start_decompress(&info);
-    if (static_cast<long>(info.output_width) * static_cast<long>(info.output_height) > kMaxPixels) {
-        jpeg_destroy_decompress(&info);
-        throw LessonError(ErrorTexts::pictureTooLarge, {name});
-    }
     RgbRows rows;
     try {
         rows = rowsFor(static_cast<int>(info.output_width), static_cast<int>(info.output_height));

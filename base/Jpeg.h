@@ -28,11 +28,17 @@ using RgbRowsFor = std::function<RgbRows(int width, int height)>;
 // image is held (QImage::Format_RGB32) and so is painted without converting.
 enum class PixelLayout { Rgb24, Xrgb32 };
 
+// Larger than any screen this lesson will meet, small enough that a forged
+// header cannot make a decoder ask for gigabytes. Every decoder checks it as
+// soon as the header is read, before it sets anything aside for the pixels.
+inline constexpr long kMostPicturePixels = 64L * 1024 * 1024;
+
 // Decodes a complete JPEG into rows that `rowsFor` provides, so a caller can
 // decode straight into its own image. Throws LessonError "Cannot decode
 // <name>: <reason>" with libjpeg's own reason; a file that libjpeg only warns
 // about (truncated, corrupt data) is refused too, since a half picture is
-// worse than none.
+// worse than none. A picture of more than kMostPicturePixels is refused
+// from its header: "the picture is too large".
 void decodeJpeg(std::string_view bytes, const std::string& name, const RgbRowsFor& rowsFor,
                 PixelLayout layout = PixelLayout::Rgb24);
 RgbImage decodeJpeg(std::string_view bytes, const std::string& name);

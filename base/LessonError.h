@@ -19,6 +19,15 @@ struct ErrorTexts {
     static constexpr const char* cannotDecode = LESSON_TEXT("Cannot decode %1: %2");
     static constexpr const char* pictureTooLarge = LESSON_TEXT("Cannot decode %1: the picture is too large");
     static constexpr const char* fileCutShort = LESSON_TEXT("Cannot decode %1: the file is cut short");
+    static constexpr const char* wordListTooLarge =
+        LESSON_TEXT("Cannot open file %1: the word list is too large (more than %2 MB)");
+    static constexpr const char* pictureFileTooLarge =
+        LESSON_TEXT("Cannot open file %1: the picture is too large (more than %2 MB)");
+    static constexpr const char* recordingTooLarge =
+        LESSON_TEXT("Cannot open file %1: the recording is too large (more than %2 MB)");
+    static constexpr const char* fileTooLarge = LESSON_TEXT("Cannot open file %1: the file is too large (more than %2 MB)");
+    static constexpr const char* openOutOfMemory = LESSON_TEXT("Cannot open file %1: not enough memory");
+    static constexpr const char* decodeOutOfMemory = LESSON_TEXT("Cannot decode %1: not enough memory");
     static constexpr const char* metafile =
         LESSON_TEXT("Cannot decode %1: Windows metafile pictures cannot be shown on this system");
 };

@@ -408,7 +408,7 @@ Word firstWord(int& argc, char** argv, const std::string& lessonDir)
 {
     lesson::testing::OffscreenApp app(argc, argv);
     lesson::ErrorDisplay errors([](const QString& text) { fail("error box: " + text.toStdString()); });
-    lesson::TForm1 form(QString::fromStdString(lessonDir + "/Project1"), errors);
+    lesson::TForm1 form(lessonDir + "/Project1", errors);
     form.show();
     QCoreApplication::processEvents();
     QWidget* page = form.PageControl1()->widget(0);

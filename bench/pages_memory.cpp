@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     });
     const long atStart = bench::residentKiB();
 
-    lesson::TForm1 form(QStringLiteral(LESSON_DIR "/Project1"), errors);
+    lesson::TForm1 form(LESSON_DIR "/Project1", errors);
     const auto showStart = Clock::now();
     form.show();
     settle();

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
 
     QStringList shown;
     lesson::ErrorDisplay errors([&shown](const QString& text) { shown << text; });
-    lesson::TForm1 form(QString::fromStdString(lessonDir + "/Project1"), errors);
+    lesson::TForm1 form(lessonDir + "/Project1", errors);
     form.show();
     form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
     QCoreApplication::processEvents();

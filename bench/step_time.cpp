@@ -72,7 +72,7 @@ int run()
         ++reported;
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));
     });
-    lesson::TForm1 form(QStringLiteral(LESSON_DIR "/Project1"), errors);
+    lesson::TForm1 form(LESSON_DIR "/Project1", errors);
     form.show();
     form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
     QCoreApplication::processEvents();

@@ -24,7 +24,7 @@ bool isBlankLine(std::string_view line)
 void WordList::load(const std::string& path)
 {
     m_entries.clear();
-    assign(splitLines(readFileBytes(path)));
+    assign(splitLines(readFileBytes(path, kWordListFile)));
 }
 
 void WordList::assign(const std::vector<std::string>& lines)

@@ -3,6 +3,7 @@
 #include "widgets/ErrorDisplay.h"
 #include "app/TForm1.h"
 
+#include "QtPrinters.h"
 #include "TempDir.h"
 
 #include <QString>
@@ -17,8 +18,8 @@ namespace lesson::testing {
 class LessonWindow {
 public:
     // The window of the program built beside the generated content.
-    LessonWindow() : LessonWindow(QStringLiteral(LESSON_DIR "/Project1")) {}
-    explicit LessonWindow(const QString& executable)
+    LessonWindow() : LessonWindow(LESSON_DIR "/Project1") {}
+    explicit LessonWindow(const std::string& executable)
         : errors([this](const QString& text) { shown << text; }),
           form(std::make_unique<TForm1>(executable, errors))
     {

@@ -1,7 +1,8 @@
 // What a teacher's hand-made files may hold, through the real window: every
-// bad word list, picture or recording ends in one error box with the
-// learner's text, and once the teacher puts things right the next press of
-// the button presents a word again.
+// bad word list, picture or recording (and a FIFO, a device or a huge file
+// in its place) ends within two seconds, without taking much memory, in one
+// error box with the learner's text naming the file; and once the teacher
+// puts things right the next press of the button presents a word again.
 #include "GuiFixture.h"
 
 #include "base/ErrorText.h"
@@ -14,10 +15,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>  // before jpeglib.h, which uses FILE
+#include <cstdlib>
 #include <fcntl.h>
+#include <jpeglib.h>
+#include <mutex>
 #include <optional>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace lesson {
 namespace {
@@ -43,6 +56,15 @@ std::string sourceFile(const std::string& relative)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// What a case puts in place of a file instead of bytes.
+enum class Special {
+    Fifo,
+    // A symbolic link to /dev/zero, which never ends.
+    LinkToZero,
+    // A file of a gigabyte that takes no room on the disk.
+    SparseGigabyte,
+};
+
 struct BadInput {
     std::string name;
     // m.txt as the teacher left it; nothing when the case makes it otherwise.
@@ -57,6 +79,10 @@ struct BadInput {
     std::string shown = {};
     // The first of `files` is made unreadable.
     bool unreadable = false;
+    // Special files, by path relative to the lesson folder.
+    std::vector<std::pair<std::string, Special>> specials = {};
+    // The fault is met while the window is made, before any press.
+    bool atStartUp = false;
 };
 
 // Text with NUL bytes in it, all of it.
@@ -88,6 +114,70 @@ std::string wav(std::uint16_t channels, std::uint32_t rate)
     put(4, 4);
     bytes += std::string(4, '\x10');
     return bytes;
+}
+
+// A small progressive greyscale JPEG whose frame header then claims
+// `side` by `side` pixels: libjpeg reads every scan of such a file into a
+// buffer for the whole picture before the first row comes out. The scans
+// stop early, as they would in a large picture cut short.
+std::string progressiveJpegClaiming(int side)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = 64;
+    info.image_height = 64;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> grey(64, 128);
+    JSAMPROW row = grey.data();
+    while (info.next_scanline < info.image_height)
+        jpeg_write_scanlines(&info, &row, 1);
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    const auto frame = bytes.find("\xff\xc2", 0, 2);
+    const char dimensions[] = {char(side >> 8), char(side & 0xff), char(side >> 8), char(side & 0xff)};
+    bytes.replace(frame + 5, 4, dimensions, 4);
+    return bytes;
+}
+
+// From inside a lesson folder up to the root, however deep the folder is.
+const std::string kToRoot = [] {
+    std::string up;
+    for (int i = 0; i < 40; ++i)
+        up += "../";
+    return up;
+}();
+
+// The header of an 8-bit BMP of `width` by `height` pixels, with its palette
+// and without the pixels.
+std::string bmpHeader(std::uint32_t width, std::uint32_t height)
+{
+    std::string bytes = "BM";
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += char(value >> (8 * i));
+    };
+    put(14 + 40 + 1024, 4);
+    put(0, 4);
+    put(14 + 40 + 1024, 4);
+    put(40, 4);
+    put(width, 4);
+    put(height, 4);
+    put(1, 2);
+    put(8, 2);
+    for (int i = 0; i < 6; ++i)
+        put(0, 4);
+    return bytes + std::string(1024, '\x40');
 }
 
 std::vector<BadInput> badInputs()
@@ -123,7 +213,7 @@ std::vector<BadInput> badInputs()
         {"PictureFieldNamesAFolder", "[oroszlan.jpg] (sub.jpg) {a1.mp3}\r\n", {}, {"images/sub.jpg"}, 0,
          "Cannot open file @images/sub.jpg."},
         {"RecordingFieldNamesAFolder", "[oroszlan.jpg] (lion.jpg) {sub.mp3}\r\n", {}, {"voice/sub.mp3"}, 0,
-         "Couldn't read first 12 bytes of audio data (@voice/sub.mp3)"},
+         "Couldn't open @voice/sub.mp3."},
         {"WordListIsAFolder", std::nullopt, {}, {"files/m.txt"}, 0, "Cannot open file @files/m.txt."},
         {"BlanksAroundAName", "[ oroszlan.jpg ] (lion.jpg) {a1.mp3}\r\n", {}, {}, 0,
          "Unknown picture file extension (.jpg )"},
@@ -153,6 +243,38 @@ std::vector<BadInput> badInputs()
         {"WaveClaimingNoChannels", kEntry, {{"voice/a1.mp3", wav(256, 8000)}}, {}, 0, "Invalid source channels (@voice/a1.mp3)"},
         {"WaveWithAnAbsurdRate", kEntry, {{"voice/a1.mp3", wav(1, 500000000)}}, {}, 0, "Source rate is too high (@voice/a1.mp3)"},
         {"UnreadablePicture", kEntry, {{"images/lion.jpg", lion}}, {}, 0, "Cannot open file @images/lion.jpg.", true},
+        // Opening a FIFO for reading waits for a writer that never comes;
+        // a device or a sparse file would be read until memory runs out.
+        {"FifoAsPicture", kEntry, {}, {}, 0, "Cannot open file @images/lion.jpg.", false,
+         {{"images/lion.jpg", Special::Fifo}}},
+        {"FifoAsRecording", kEntry, {}, {}, 0, "Couldn't open @voice/a1.mp3.", false,
+         {{"voice/a1.mp3", Special::Fifo}}},
+        {"FifoAsWordListAtStartUp", std::nullopt, {}, {}, 0, "Cannot open file @files/m.txt.", false,
+         {{"files/m.txt", Special::Fifo}}, true},
+        // The name climbs out of the lesson to the device itself.
+        {"CharacterDeviceAsRecording", "[oroszlan.jpg] (lion.jpg) {" + kToRoot + "dev/zero}\r\n", {}, {}, 0,
+         "Couldn't open @voice/" + kToRoot + "dev/zero."},
+        {"LinkToADeviceAsRecording", kEntry, {}, {}, 0, "Couldn't open @voice/a1.mp3.", false,
+         {{"voice/a1.mp3", Special::LinkToZero}}},
+        {"LinkToADeviceAsPicture", kEntry, {}, {}, 0, "Cannot open file @images/lion.jpg.", false,
+         {{"images/lion.jpg", Special::LinkToZero}}},
+        {"LinkToADeviceAsWordListAtStartUp", std::nullopt, {}, {}, 0, "Cannot open file @files/m.txt.", false,
+         {{"files/m.txt", Special::LinkToZero}}, true},
+        {"SparseGigabyteWordListAtStartUp", std::nullopt, {}, {}, 0,
+         "Cannot open file @files/m.txt: the word list is too large (more than 16 MB)", false,
+         {{"files/m.txt", Special::SparseGigabyte}}, true},
+        {"SparseGigabytePicture", kEntry, {}, {}, 0,
+         "Cannot open file @images/lion.jpg: the picture is too large (more than 32 MB)", false,
+         {{"images/lion.jpg", Special::SparseGigabyte}}},
+        {"SparseGigabyteRecording", kEntry, {}, {}, 0,
+         "Cannot open file @voice/a1.mp3: the recording is too large (more than 64 MB)", false,
+         {{"voice/a1.mp3", Special::SparseGigabyte}}},
+        // Once decoded for seconds into gigabytes before its size was checked.
+        {"ProgressiveJpegClaimsTooManyPixels", kEntry, {{"images/lion.jpg", progressiveJpegClaiming(32000)}}, {}, 0,
+         "Cannot decode @images/lion.jpg: the picture is too large."},
+        // Qt set aside a byte for each of the 134 million pixels first.
+        {"BitmapHeaderClaimsTooManyPixels", "[oroszlan.jpg] (lion.bmp) {a1.mp3}\r\n",
+         {{"images/lion.bmp", bmpHeader(16384, 8192)}}, {}, 0, "Cannot decode @images/lion.bmp: the picture is too large."},
     };
 }
 
@@ -169,6 +291,90 @@ std::string inLesson(std::string text, const std::string& folder)
     return text;
 }
 
+// A case that never returns would hold the whole run: past its deadline the
+// guard opens every FIFO of the case for writing and closes it again, which
+// lets a reader stuck in open() or read() go on, and the case fails.
+class HangGuard {
+public:
+    HangGuard(std::chrono::seconds deadline, std::vector<std::string> fifos)
+        : m_fifos(std::move(fifos)), m_thread([this, deadline] { watch(deadline); })
+    {
+    }
+    ~HangGuard() { finish(); }
+    // Whether the deadline passed first.
+    bool finish()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_expired;
+    }
+
+private:
+    void watch(std::chrono::seconds deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_changed.wait_for(lock, deadline, [this] { return m_done; }))
+            return;
+        m_expired = true;
+        while (!m_done) {
+            for (const std::string& fifo : m_fifos) {
+                const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            m_changed.wait_for(lock, std::chrono::milliseconds(50));
+        }
+    }
+
+    std::vector<std::string> m_fifos;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_done = false;
+    bool m_expired = false;
+    std::thread m_thread;
+};
+
+long peakResidentKb()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Set in the unprivileged copy of this process that runs a case which needs
+// a file its user cannot read.
+constexpr char kUnprivilegedChild[] = "LESSON_BAD_INPUT_UNPRIVILEGED";
+
+// Runs the current test alone in a copy of this process under the user
+// nobody; its exit status tells whether it passed.
+int runCurrentTestAsNobody()
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::string self(4096, '\0');
+    self.resize(std::size_t(std::max<ssize_t>(0, ::readlink("/proc/self/exe", self.data(), self.size()))));
+    std::vector<std::string> words = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", self, filter};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ::setenv(kUnprivilegedChild, "1", 1);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawnp(&pid, "setpriv", nullptr, nullptr, argv.data(), environ);
+    ::unsetenv(kUnprivilegedChild);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 class BadInputTest : public ::testing::TestWithParam<BadInput> {
 protected:
     void SetUp() override
@@ -177,9 +383,12 @@ protected:
                                  "images/rabbit.jpg", "voice/a2.mp3"})
             testing::copyFromLesson(dir, file);
         dir.write("files/m.txt", kEntry + "\r\n");
-        lesson = std::make_unique<LessonWindow>(QString::fromStdString(dir.dir() + "Project1"));
-        ASSERT_TRUE(lesson->shown.isEmpty()) << lesson->shown.join("\n").toStdString();
+        if (!GetParam().atStartUp) {
+            openWindow();
+            ASSERT_TRUE(lesson->shown.isEmpty()) << shown().toStdString();
+        }
     }
+    void openWindow() { lesson = std::make_unique<LessonWindow>(dir.dir() + "Project1"); }
     void pressBeginOrStop()
     {
         QTest::mouseClick(lesson->form->findChild<QPushButton*>("Button5"), Qt::LeftButton);
@@ -189,6 +398,27 @@ protected:
         lesson->errors.run([this] { lesson->form->dictationPage()->Timer1Timer(); });
     }
     QString shown() const { return lesson->shown.join("\n"); }
+    // Puts `special` where the lesson expects the file `relative`; returns
+    // the path when it is a FIFO.
+    std::optional<std::string> make(const std::string& relative, Special special)
+    {
+        const std::string path = dir.dir() + relative;
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        switch (special) {
+        case Special::Fifo:
+            EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            return path;
+        case Special::LinkToZero:
+            std::filesystem::create_symlink("/dev/zero", path);
+            break;
+        case Special::SparseGigabyte:
+            dir.write(relative, kEntry + "\r\n");
+            std::filesystem::resize_file(path, 1024 * 1024 * 1024);
+            break;
+        }
+        return std::nullopt;
+    }
 
     TempDir dir;
     std::unique_ptr<LessonWindow> lesson;
@@ -205,23 +435,48 @@ TEST_P(BadInputTest, ShowsItsErrorAndTheNextStepWorks)
         dir.write("files/m.txt", *input.list);
     for (const auto& [file, bytes] : input.files)
         dir.write(file, bytes);
+    std::vector<std::string> fifos;
+    for (const auto& [file, special] : input.specials) {
+        if (const auto fifo = make(file, special))
+            fifos.push_back(*fifo);
+    }
     if (input.unreadable) {
         const std::string path = dir.dir() + input.files.front().first;
         ::chmod(path.c_str(), 0);
         const int fd = ::open(path.c_str(), O_RDONLY);
         if (fd >= 0) {
             ::close(fd);
-            GTEST_SKIP() << "this user reads files whatever their permissions (root), so none can be unreadable";
+            // Whoever may read anything (root, in CI) hands the case to a
+            // copy of this process that may not.
+            ASSERT_EQ(std::getenv(kUnprivilegedChild), nullptr) << "nobody still reads a file of mode 000";
+            EXPECT_EQ(runCurrentTestAsNobody(), 0) << "the case failed as the user nobody (output above)";
+            return;
         }
     }
 
-    pressBeginOrStop();
-    for (int i = 0; i < input.ticks; ++i)
-        tick();
+    // However the file fails, the box comes within two seconds, and reading
+    // it never takes a large part of the memory.
+    const long peakBefore = peakResidentKb();
+    HangGuard guard(std::chrono::seconds(2), fifos);
+    if (input.atStartUp) {
+        openWindow();
+    } else {
+        pressBeginOrStop();
+        for (int i = 0; i < input.ticks; ++i)
+            tick();
+    }
+    EXPECT_FALSE(guard.finish()) << "still busy two seconds after the start";
+    EXPECT_LT(peakResidentKb() - peakBefore, 256 * 1024) << "peak resident memory grew by this many KB";
     ASSERT_EQ(lesson->shown.size(), 1) << shown().toStdString();
     EXPECT_EQ(lesson->shown[0], QString::fromLocal8Bit(inLesson(input.shown, dir.dir())));
 
-    // The teacher replaces the list: the next press presents its word.
+    // The teacher replaces the files: the next press presents a word.
+    for (const auto& [file, special] : input.specials)
+        std::filesystem::remove(dir.path() / file);
+    for (const char* file : {"images/lion.jpg", "voice/a1.mp3"}) {
+        if (!std::filesystem::exists(dir.path() / file))
+            testing::copyFromLesson(dir, file);
+    }
     std::filesystem::remove_all(dir.path() / "files/m.txt");
     dir.write("files/m.txt", kRepaired);
     pressBeginOrStop();

@@ -191,7 +191,7 @@ TEST(DictationPageErrors, BrokenEntryIsReportedAndTriedAgain)
     testing::copyFromLesson(dir, "images/oroszlan.jpg");
     testing::copyFromLesson(dir, "images/lion.jpg");
     dir.write("files/m.txt", "[oroszlan.jpg] (lion.gif) {a1.mp3}\n");
-    LessonWindow lesson(QString::fromStdString(dir.dir() + "Project1"));
+    LessonWindow lesson(dir.dir() + "Project1");
     auto* page = lesson.form->dictationPage();
 
     QTest::mouseClick(lesson.form->findChild<QPushButton*>("Button5"), Qt::LeftButton);

@@ -1,41 +1,83 @@
 #!/usr/bin/env bash
 # The program in a series folder whose launcher leaves a marker: closing the
-# window must start it. The folder names have blanks and a long lesson name.
+# window must start it. Two series: folder names with blanks and a long lesson
+# name and no content, so that the start-up error box comes first; and folder
+# names in Latin-1 bytes, which are not valid UTF-8, with the content beside
+# the program: the lesson must find its own folders (no error box, a click
+# plays) and the launcher beside them.
 set -euo pipefail
 program=$1
 x11_window=$2
-series=$(mktemp -d "${TMPDIR:-/tmp}/lesson series XXXXXX")
-trap 'rm -rf "$series"' EXIT
-lesson="$series/lesson twelve"
-mkdir -p "$lesson"
-cp "$program" "$lesson/Project1"
-cat > "$series/START.EXE" <<SCRIPT
-#!/bin/sh
-echo started > "$series/launcher-ran"
-SCRIPT
-chmod +x "$series/START.EXE"
+content=$3
+root=$(mktemp -d "${TMPDIR:-/tmp}/lesson handoff XXXXXX")
+trap 'pkill -KILL -f "$root/" 2>/dev/null || true; rm -rf "$root"' EXIT
 
 unset QT_QPA_PLATFORM
-export SDL_AUDIODRIVER=dummy
-"$lesson/Project1" 2>"$series/stderr" &
-pid=$!
-# No word list here: the error box opens first; close it, then the window.
-"$x11_window" close "Tallovan (lesson 5)" 20000 || { echo "no error box appeared"; exit 1; }
-sleep 0.5
-"$x11_window" close "Tallovan  (Hungarian Version )  Lesson 05" 20000 || { echo "no lesson window appeared"; exit 1; }
-for _ in $(seq 100); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then
-  kill $pid
-  echo "the program did not end when its window closed"
-  exit 1
-fi
-for _ in $(seq 50); do
-  [ -f "$series/launcher-ran" ] && { echo "launcher started"; exit 0; }
-  sleep 0.1
-done
-echo "the launcher was not started"
-cat "$series/stderr"
-exit 1
+title="Tallovan  (Hungarian Version )  Lesson 05"
+failures=0
+fail() { echo "FAIL ($1): $2"; failures=$((failures + 1)); }
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+error_box_open() { xdotool search --onlyvisible --name '^Tallovan \(lesson 5\)$' >/dev/null 2>&1; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# run_case <name> <series folder> <lesson folder> with-content|no-content
+run_case() {
+  local name=$1 series="$root/$2" lesson="$root/$2/$3" with=$4
+  mkdir -p "$lesson"
+  cp "$program" "$lesson/Project1"
+  if [ "$with" = with-content ]; then
+    for folder in voice images files; do ln -s "$content/$folder" "$lesson/$folder"; done
+  fi
+  cat > "$series/START.EXE" <<SCRIPT
+#!/bin/sh
+echo started > "$root/$name-launcher-ran"
+SCRIPT
+  chmod +x "$series/START.EXE"
+
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$root/$name-played.raw"
+  "$lesson/Project1" 2>"$root/$name-stderr" &
+  local pid=$!
+  if [ "$with" = no-content ]; then
+    # No word list here: the error box opens first; close it, then the window.
+    "$x11_window" close "Tallovan (lesson 5)" 20000 >/dev/null || { fail "$name" "no error box appeared"; kill -KILL $pid; return; }
+    wait_for 100 eval '! error_box_open' || fail "$name" "the error box did not close"
+  else
+    # The word list loads at start-up, before the window is shown: a box
+    # there would keep the window from appearing.
+    "$x11_window" wait-mapped "$title" 20000 >/dev/null || { fail "$name" "no lesson window appeared"; kill -KILL $pid; return; }
+    error_box_open && fail "$name" "an error box is open: $(xdotool search --name 'lesson 5' getwindowname %@ 2>/dev/null)"
+    local window
+    window=$(xdotool search --name "Lesson 05" | head -n 1)
+    # The lion on the first page: a click plays voice/a1.mp3.
+    xdotool mousemove --window "$window" 600 280 click 1
+    wait_for 100 test -s "$SDL_DISKAUDIOFILE" || fail "$name" "the click played nothing"
+    error_box_open && fail "$name" "the click raised an error box"
+  fi
+  "$x11_window" close "$title" 20000 >/dev/null || { fail "$name" "no lesson window appeared"; kill -KILL $pid; return; }
+  if ! wait_for 100 ended $pid; then
+    kill -KILL $pid
+    fail "$name" "the program did not end when its window closed"
+  fi
+  if wait_for 50 test -f "$root/$name-launcher-ran"; then
+    echo "$name: launcher started"
+  else
+    fail "$name" "the launcher was not started"
+    cat "$root/$name-stderr"
+  fi
+}
+
+run_case blanks "lesson series" "lesson twelve" no-content
+# "café série" and "leçon" as Latin-1 bytes.
+run_case latin1 $'caf\xe9 s\xe9rie' $'le\xe7on' with-content
+((failures == 0)) && echo "the launcher starts from every series folder"
+exit $((failures > 0))

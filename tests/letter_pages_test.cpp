@@ -93,6 +93,23 @@ TEST_F(LetterPages, KeyboardPlaysTheFocusedPictureAndTooltipsName)
     EXPECT_EQ(picture(1, "Image69")->focusPolicy(), Qt::NoFocus);
 }
 
+TEST_F(LetterPages, PressOnAPictureReleasedOutsideItPlaysNothing)
+{
+    RecordingPlayer& player = lesson.form->MediaPlayer1();
+    PictureView* lion = picture(1, "Image3");
+    // The learner thinks better of it and drags away before letting go.
+    for (const QPoint outside : {QPoint(lion->width() + 5, 10), QPoint(10, -5), QPoint(-1, lion->height())}) {
+        QTest::mousePress(lion, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(lion, Qt::LeftButton, {}, outside);
+        EXPECT_EQ(player.fileName(), "") << "released at " << outside.x() << ", " << outside.y();
+        EXPECT_FALSE(player.isOpen());
+    }
+    // Pressed and released on it, the same picture plays.
+    QTest::mousePress(lion, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(lion, Qt::LeftButton, {}, QPoint(lion->width() - 1, lion->height() - 1));
+    EXPECT_EQ(player.fileName(), lesson.form->folders().VoiceDir + "a1.mp3");
+}
+
 TEST_F(LetterPages, PagesAreMadeWhenFirstShown)
 {
     auto* yaa = page(29)->findChild<LetterPage*>();
@@ -143,7 +160,7 @@ TEST(LetterPagesWithoutVoice, MissingRecordingIsReportedAndLaterClicksWork)
 {
     testing::TempDir dir;
     testing::copyFromLesson(dir, "files/m.txt");
-    LessonWindow lesson(QString::fromStdString(dir.dir() + "Project1"));
+    LessonWindow lesson(dir.dir() + "Project1");
     lesson.form->show();
     RecordingPlayer& player = lesson.form->MediaPlayer1();
     auto* lion = lesson.form->PageControl1()->widget(0)->findChild<PictureView*>("Image3");

@@ -3,14 +3,16 @@
 #include "audio/RecordingPlayer.h"
 
 #include "TempDir.h"
+#include "WaitFor.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
-#include <thread>
+#include <functional>
 
 namespace lesson {
 namespace {
@@ -31,10 +33,16 @@ protected:
         std::ifstream in(output, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<std::int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        // Nothing yet is usual while waiting, and then there is no buffer.
+        if (!samples.empty())
+            std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return samples;
     }
-    static void wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+    // Whether the device received at least `samples` samples in time.
+    bool played(std::size_t samples) const
+    {
+        return testing::waitFor([&] { return played().size() >= samples; });
+    }
 
     testing::TempDir dir;
     std::string output;
@@ -47,10 +55,9 @@ TEST_F(PlayerTest, RealRecordingReachesTheDeviceAsSound)
     EXPECT_EQ(player.fileName(), kVoice + "a1.mp3");
     EXPECT_TRUE(player.isOpen());
     EXPECT_TRUE(player.isPlaying()) << "play returns at once, with the recording still going";
-    wait(0.8);
+    ASSERT_TRUE(played(44100)) << "half a second never reached the device";
 
     const auto samples = played();
-    ASSERT_GT(samples.size(), 44100u) << "less than half a second reached the device";
     double sum = 0;
     int loud = 0;
     for (const std::int16_t s : samples) {
@@ -65,8 +72,7 @@ TEST_F(PlayerTest, SecondRequestRestartsFromTheBeginning)
 {
     RecordingPlayer player;
     PlayRecording(player, kVoice + "a1.mp3");
-    wait(0.6);
-    EXPECT_GT(player.position(), 0.3);
+    ASSERT_TRUE(testing::waitFor([&] { return player.position() > 0.3; })) << "the recording never got under way";
     PlayRecording(player, kVoice + "a1.mp3");
     EXPECT_LT(player.position(), 0.15);
     EXPECT_TRUE(player.isPlaying());
@@ -99,6 +105,65 @@ TEST_F(PlayerTest, RefusedOpenRaisesTheMixerTextAndTheNextOpenWorks)
         EXPECT_TRUE(player.isPlaying());
     }
 }
+
+// Ways the device goes away behind the player's back while a recording
+// plays: a sound server that restarts or a headset pulled out look to SDL
+// like its disk driver failing to write (SDL then reports the device
+// removed and keeps it half open); or something closes the mixer's device.
+struct DeviceLoss {
+    const char* name;
+    // The file the disk driver writes to when the device is first opened.
+    const char* firstOutput;
+    // Done once the recording plays; tells whether the device is gone.
+    std::function<bool()> lose;
+};
+
+void PrintTo(const DeviceLoss& loss, std::ostream* out)
+{
+    *out << loss.name;
+}
+
+class PlayerLosesItsDevice : public PlayerTest, public ::testing::WithParamInterface<DeviceLoss> {};
+
+TEST_P(PlayerLosesItsDevice, NextRequestOpensItAfreshAndPlays)
+{
+    const DeviceLoss& loss = GetParam();
+    if (loss.firstOutput)
+        ::setenv("SDL_DISKAUDIOFILE", loss.firstOutput, 1);
+    RecordingPlayer player;
+    PlayRecording(player, kVoice + "a1.mp3");
+    ASSERT_TRUE(loss.lose()) << "the device did not go";
+
+    // The sound comes back: the next request writes to a working output.
+    ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    std::remove(output.c_str());
+    PlayRecording(player, kVoice + "a2.mp3");
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_TRUE(played(22050)) << "the second recording never reached the new device";
+    // And so does every request after it.
+    PlayRecording(player, kVoice + "a1.mp3");
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_TRUE(player.lastError().empty()) << player.lastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, PlayerLosesItsDevice,
+    ::testing::Values(
+        // Every write to /dev/full fails: SDL gives the device up at once.
+        DeviceLoss{"DriverFailsToWrite", "/dev/full",
+                   [] {
+                       return testing::waitFor([] {
+                           SDL_Event event;
+                           return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_AUDIODEVICEREMOVED,
+                                                 SDL_AUDIODEVICEREMOVED) == 1;
+                       });
+                   }},
+        DeviceLoss{"MixerClosedUnderIt", nullptr,
+                   [] {
+                       Mix_CloseAudio();
+                       return Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
+                   }}),
+    [](const ::testing::TestParamInfo<DeviceLoss>& info) { return std::string(info.param.name); });
 
 TEST(PlayerWithoutDevice, NoDeviceIsAnOpenFailureWithTheDeviceText)
 {

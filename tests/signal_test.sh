@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SIGTERM and SIGINT end the real program at once, also after a recording has
-# played (the sound library once swallowed both), without starting the
-# launcher and without leaving anything running.
+# played (the sound library once swallowed both) and while the start-up error
+# box is open, without starting the launcher and without leaving anything
+# running.
 set -euo pipefail
 program=$1
 x11_window=$2
@@ -55,5 +56,30 @@ for signal in TERM INT; do
   fi
   [ -s "$series/stderr" ] && cat "$series/stderr"
 done
-((failures == 0)) && echo "both signals end the program"
+# While the start-up error box is open the main loop has not yet begun: the
+# signal must end the program all the same, not just the box.
+bare="$series/bare/lesson5"
+mkdir -p "$bare"
+cp "$program" "$bare/Project1"
+rm -f "$series/launcher-ran"
+"$bare/Project1" 2>"$series/stderr" &
+pid=$!
+if "$x11_window" wait-mapped "Tallovan (lesson 5)" 20000 >/dev/null; then
+  kill -TERM $pid
+  for _ in $(seq 20); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 $pid 2>/dev/null; then
+    fail start-up "still running 1 s after SIGTERM with the start-up box open"
+    kill -KILL $pid
+  fi
+else
+  fail start-up "no start-up error box appeared"
+  kill -KILL $pid
+fi
+wait $pid 2>/dev/null || true
+pgrep -f "$series/" >/dev/null && fail start-up "something is left running: $(pgrep -af "$series/")"
+
+((failures == 0)) && echo "both signals end the program, also while the start-up box is open"
 exit $((failures > 0))

@@ -73,7 +73,7 @@ TEST_P(Translated, ErrorMessages)
     const Expected& e = GetParam();
     const Translations translations(*qApp, QLocale(QString::fromLatin1(e.locale)));
     testing::TempDir dir;
-    testing::LessonWindow lesson(QString::fromStdString(dir.dir() + "Project1"));
+    testing::LessonWindow lesson(dir.dir() + "Project1");
     ASSERT_EQ(lesson.shown.size(), 1);
     EXPECT_EQ(lesson.shown[0], QString::fromUtf8(e.missingList).arg(QString::fromStdString(dir.dir())));
 }

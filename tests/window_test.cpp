@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -89,11 +93,56 @@ TEST(Window, SoundIsPreparedOnceOnScreenAndOnlyAClickReportsAMissingDevice)
 TEST(Window, MissingWordListIsReportedOnceAndTheLessonStillOpens)
 {
     testing::TempDir dir;
-    LessonWindow lesson(QString::fromStdString(dir.dir() + "Project1"));
+    LessonWindow lesson(dir.dir() + "Project1");
     ASSERT_EQ(lesson.shown.size(), 1);
     EXPECT_EQ(lesson.shown[0], QString::fromStdString("Cannot open file " + dir.dir() + "files/m.txt."));
     EXPECT_EQ(lesson.form->PageControl1()->currentIndex(), 0);
     EXPECT_EQ(lesson.form->findChild<QLabel*>("Label2")->text(), "Number of Words");
+}
+
+TEST(Window, CentredOnTheAvailableScreen)
+{
+    LessonWindow lesson;
+    TForm1& form = *lesson.form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_NE(form.screen(), nullptr);
+    const QRect available = form.screen()->availableGeometry();
+    // Integer halves of odd sizes may differ by one.
+    const QPoint offset = form.frameGeometry().center() - available.center();
+    EXPECT_LE(offset.manhattanLength(), 2) << "window " << ::testing::PrintToString(form.frameGeometry())
+                                           << ", available " << ::testing::PrintToString(available);
+}
+
+// The real box, read while it is open and then closed with its OK button.
+QString textOfTheBoxFor(const QString& message)
+{
+    QString seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->isVisible()) {
+                seen = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        }
+    });
+    poll.start(10);
+    ErrorDisplay::messageBox()(message);
+    return seen;
+}
+
+TEST(ErrorDisplay, TheBoxShowsAtMostTheFirstTwoThousandCharacters)
+{
+    const QString path = "/lesson/images/" + QString(3000, QChar('a')) + ".jpg";
+    const QString longMessage = "Cannot open file " + path + ".";
+    const QString shown = textOfTheBoxFor(longMessage);
+    EXPECT_EQ(shown.size(), 2001);
+    EXPECT_EQ(shown, longMessage.left(2000) + QString::fromUtf8("…"));
+
+    const QString exactly = QString(2000, QChar('b'));
+    EXPECT_EQ(textOfTheBoxFor(exactly), exactly) << "a message of the limit is shown whole";
 }
 
 TEST(ErrorDisplay, NothingRunsWhileABoxIsOpenAndTheLoopGoesOn)

@@ -85,5 +85,29 @@
         <source>Cannot decode %1: Windows metafile pictures cannot be shown on this system</source>
         <translation>Nem olvasható be a kép: %1: Windows-metafájl képet ez a rendszer nem tud megjeleníteni</translation>
     </message>
+    <message>
+        <source>Cannot open file %1: the word list is too large (more than %2 MB)</source>
+        <translation>Nem nyitható meg a fájl: %1: túl nagy a szólista (több mint %2 MB)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the picture is too large (more than %2 MB)</source>
+        <translation>Nem nyitható meg a fájl: %1: túl nagy a kép (több mint %2 MB)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the recording is too large (more than %2 MB)</source>
+        <translation>Nem nyitható meg a fájl: %1: túl nagy a hangfelvétel (több mint %2 MB)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file is too large (more than %2 MB)</source>
+        <translation>Nem nyitható meg a fájl: %1: túl nagy a fájl (több mint %2 MB)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: not enough memory</source>
+        <translation>Nem nyitható meg a fájl: %1: nincs elég memória</translation>
+    </message>
+    <message>
+        <source>Cannot decode %1: not enough memory</source>
+        <translation>Nem olvasható be a kép: %1: nincs elég memória</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <new>
+
 namespace lesson {
 namespace {
 
@@ -18,6 +20,13 @@ QImage decodeWithQt(const std::string& bytes, const std::string& path, const cha
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
+    // The header's size first, so that no decoding starts for a picture
+    // that is refused anyway; the allocation limit holds where a reader
+    // cannot tell its size before decoding.
+    reader.setAllocationLimit(int(kMostPicturePixels * 4 / (1024 * 1024)));
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMostPicturePixels)
+        throw LessonError(ErrorTexts::pictureTooLarge, {path});
     QImage image = reader.read();
     if (image.isNull())
         throw LessonError(ErrorTexts::cannotDecode, {path, reader.errorString().toStdString()});
@@ -50,6 +59,10 @@ bool pngChunkRunsPastTheEnd(const std::string& bytes)
 
 }  // namespace
 
+namespace {
+QImage decodePicture(PictureKind kind, const std::string& bytes, const std::string& path);
+}  // namespace
+
 QImage decodeJpegImage(std::string_view bytes, const std::string& name)
 {
     // Decoded in the screen's own 32-bit layout: a picture is painted again
@@ -71,7 +84,20 @@ QImage decodeJpegImage(std::string_view bytes, const std::string& name)
 QImage loadPicture(const std::string& path)
 {
     const PictureKind kind = pictureKindOf(path);
-    const std::string bytes = readFileBytes(path);
+    const std::string bytes = readFileBytes(path, kPictureFile);
+    // A picture within the limits may still not fit in what memory is left;
+    // the box must say which one.
+    try {
+        return decodePicture(kind, bytes, path);
+    } catch (const std::bad_alloc&) {
+        throw LessonError(ErrorTexts::decodeOutOfMemory, {path});
+    }
+}
+
+namespace {
+
+QImage decodePicture(PictureKind kind, const std::string& bytes, const std::string& path)
+{
     switch (kind) {
     case PictureKind::Jpeg:
         return decodeJpegImage(bytes, path);
@@ -88,5 +114,7 @@ QImage loadPicture(const std::string& path)
     }
     throw LessonError(ErrorTexts::metafile, {path});
 }
+
+}  // namespace
 
 }  // namespace lesson
