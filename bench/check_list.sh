@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time of the teacher's check (Project1 --check-list) on the bundled list and
 # on long lists, to show it grows in step with the list. Measured in one run:
 #   bundled       the generated files/m.txt

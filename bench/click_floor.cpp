@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the lesson's click-to-sound time is compared with: a window that
 // keeps SDL_mixer's device open with the given period and, on a click,
 // loads and starts one recording, and nothing else.

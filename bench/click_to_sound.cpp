@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click to sound: the time from a click on a word picture until the word is
 // audible, for the lesson and for a floor program that does nothing but play
 // the same recording with the same device period.

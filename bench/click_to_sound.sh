@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Click to sound: the lesson against a floor program, on its own Xvfb.
 #   bash bench/click_to_sound.sh <build folder> [lesson program]
 set -euo pipefail

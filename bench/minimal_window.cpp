@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baselines the lesson's start-up is compared with: one empty titled
 // window, or (with --text) the same window showing one line of text, which
 // adds what every window with text pays once: loading the font database.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory of the lesson window once shown, and once every page has
 // been shown and a picture on each clicked: what a learner who goes through
 // the whole lesson pays. Then the time to switch to a page already seen.

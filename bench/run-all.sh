@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what the measurements need, runs them all, then prints every ratio
 # and target on one screen.
 #   bash bench/run-all.sh <build folder>

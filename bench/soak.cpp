@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: in one process, 10,000 dictation steps through the real window
 // (offscreen), then 10,000 recordings alternating a good, a missing and a
 // corrupt file. Prints resident memory after a warm-up and at the end; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of the lesson window against a minimal Qt Widgets window that
 # shows one line of text (and, for memory, an empty one), all on the same Xvfb
 # in one run, alternating.

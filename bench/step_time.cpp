@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One dictation step against the bare work it cannot avoid: decoding its two
 // pictures with libjpeg and opening its recording with the mixer. Whatever the
 // step costs above that is the page's own overhead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the programs the click-to-sound bench measures. SDL's disk
 // audio driver writes through stdio, which gathers 4096 bytes before they
 // reach the file: with a 512-frame period (2048 bytes) every second period

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictation/WordList.h"
 
 #include "dictation/DictationTexts.h"

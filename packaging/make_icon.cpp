@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the lesson's icon from its own art: the letter ain in the Noto Naskh Arabic face
 // of the letter pictures, in their paper colour on the window's teal.
 //   make_icon <output dir> <name> <png size>...

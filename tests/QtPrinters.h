@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // GoogleTest prints a value it knows nothing of as raw bytes; these make a

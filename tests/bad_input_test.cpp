@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a teacher's hand-made files may hold, through the real window: every
 // bad word list, picture or recording (and a FIFO, a device or a huge file
 // in its place) ends within two seconds, without taking much memory, in one

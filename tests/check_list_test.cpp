@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's check of a word list, run as the teacher runs it: the real
 // program, in a lesson folder of its own, with no window system and a sound
 // driver that would leave a file behind if anything were played.

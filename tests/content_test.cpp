@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content the build made: embedded pictures, recordings, dictation files.
 #include "base/FileBytes.h"
 #include "base/Lines.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a series folder whose launcher leaves a marker: closing the
 # window must start it. Two series: folder names with blanks and a long lesson
 # name and no content, so that the start-up error box comes first; and folder

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under a DESTDIR, for two prefixes, and checks the tree
 # against the table below; then starts the installed command through its
 # link on the X server and expects the lesson window without an error box,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word pictures as the generator draws them: the taught letter stands
 // in print form beside its neighbours, and every letter like it is blue.
 #include "base/FileBytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which file a picture view decodes, on the screen the test process runs on:
 // built twice, for a 1x screen (gui_tests) and for a 2x one (scaled_gui_tests,
 // QT_SCALE_FACTOR=2). SCREEN_RATIO says which.

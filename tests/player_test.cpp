@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player against SDL's disk driver: whatever it plays lands, decoded, in
 // a file that the test reads back.
 #include "audio/RecordingPlayer.h"

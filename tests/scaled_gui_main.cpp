@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GUI tests' process on a screen with two device pixels to the pixel.
 #include "OffscreenApp.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM and SIGINT end the real program at once, also after a recording has
 # played (the sound library once swallowed both) and while the start-up error
 # box is open, without starting the launcher and without leaving anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface speaks Hungarian under a Hungarian locale and keeps its
 // English texts under every other one.
 #include "GuiFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the voice is given for each recording, checked by what the speech
 // engine itself makes of it.
 #include "base/LessonError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on whatever screen the run gives it (LESSON_TEST_SCREEN and
 // QT_SCALE_FACTOR, see tests/CMakeLists.txt): it lies on the available area,
 // every control of every page can be scrolled into view, no text is clipped,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a real top-level window on an X server the way a desktop would:
 //   x11_window wait-mapped <title> <timeout ms>   prints ms until it is viewable
 //   x11_window close <title> <timeout ms>         asks it to close (WM_DELETE_WINDOW)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the speech engine (espeak-ng, Arabic voice) is given for a recording.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the release configuration, validates its menu
 # entry, AppStream metadata and the package itself, installs it on this
 # machine and starts the installed command on Xvfb until its window shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the lesson's pictures and recordings from the content table:
 //   make_lesson_content pictures <table> <resource dir> <lesson dir>
 //     letter-page pictures and their .qrc into <resource dir>; dictation

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds, and runs every test twice: as the learner gets
 # the program (build/), and under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/). Exits non-zero on any failing

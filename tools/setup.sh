@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the lesson needs to build, run and test.
 # Packages already present are skipped, so a second run costs one dpkg query.
 set -euo pipefail

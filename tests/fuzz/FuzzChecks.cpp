@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzChecks.h"
 
 #include "base/LessonError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word list line of any bytes, and the delimiter pair its first byte picks.
 #include "FuzzTarget.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dictation picture of any bytes, under the extension this target is built
 // for (PICTURE_EXTENSION), so that each decoder gets inputs of its own.
 #include "FuzzTarget.h"

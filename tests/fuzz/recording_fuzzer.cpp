@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording of any bytes, opened by the one player the lesson uses, which
 // stays alive from input to input as it does in the program.
 #include "FuzzTarget.h"

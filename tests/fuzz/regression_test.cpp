@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input that once broke a fuzz target, kept in regressions/<target>/
 // and replayed through the same check in the ordinary suite, so under the
 // sanitizers too in build-asan. A new finding is kept by dropping its file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "m.txt" of any bytes: split into lines and loaded through the word list.
 #include "FuzzTarget.h"
 
