@@ -21,6 +21,8 @@ ninja -C "$build" benchmarks >/dev/null
   "$build/bench/bench_step_time" 2>/dev/null
   echo
   bash "$here/click_to_sound.sh" "$build"
+  echo
+  bash "$here/check_list.sh" "$build"
 } | tee "$log"
 
 echo
