@@ -81,9 +81,10 @@ TEST_F(DictationPageTest, WhereAmILabelsCoverNoOtherControl)
         const QWidget* label = control<QLabel>(name);
         EXPECT_TRUE(page->rect().contains(label->geometry())) << name << " leaves the page";
         for (const QWidget* other : controls) {
-            if (other != label && !other->isHidden())
+            if (other != label && !other->isHidden()) {
                 EXPECT_FALSE(label->geometry().intersects(other->geometry()))
                     << name << " covers " << other->objectName().toStdString();
+            }
         }
     }
 }
