@@ -13,37 +13,15 @@ content=$3
 root=$(mktemp -d "${TMPDIR:-/tmp}/lesson handoff XXXXXX")
 trap 'pkill -KILL -f "$root/" 2>/dev/null || true; rm -rf "$root"' EXIT
 
+source "$(dirname "$0")/lesson_process.sh"
 unset QT_QPA_PLATFORM
-title="Tallovan  (Hungarian Version )  Lesson 05"
-failures=0
-fail() { echo "FAIL ($1): $2"; failures=$((failures + 1)); }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
-error_box_open() { xdotool search --onlyvisible --name '^Tallovan \(lesson 5\)$' >/dev/null 2>&1; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # run_case <name> <series folder> <lesson folder> with-content|no-content
 run_case() {
   local name=$1 series="$root/$2" lesson="$root/$2/$3" with=$4
-  mkdir -p "$lesson"
-  cp "$program" "$lesson/Project1"
-  if [ "$with" = with-content ]; then
-    for folder in voice images files; do ln -s "$content/$folder" "$lesson/$folder"; done
-  fi
-  cat > "$series/START.EXE" <<SCRIPT
-#!/bin/sh
-echo started > "$root/$name-launcher-ran"
-SCRIPT
-  chmod +x "$series/START.EXE"
+  make_lesson "$lesson" "$with"
+  make_launcher "$series" "$root/$name-launcher-ran"
 
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$root/$name-played.raw"
   "$lesson/Project1" 2>"$root/$name-stderr" &
@@ -57,10 +35,7 @@ SCRIPT
     # there would keep the window from appearing.
     "$x11_window" wait-mapped "$title" 20000 >/dev/null || { fail "$name" "no lesson window appeared"; kill -KILL $pid; return; }
     error_box_open && fail "$name" "an error box is open: $(xdotool search --name 'lesson 5' getwindowname %@ 2>/dev/null)"
-    local window
-    window=$(xdotool search --name "Lesson 05" | head -n 1)
-    # The lion on the first page: a click plays voice/a1.mp3.
-    xdotool mousemove --window "$window" 600 280 click 1
+    click_first_word
     wait_for 100 test -s "$SDL_DISKAUDIOFILE" || fail "$name" "the click played nothing"
     error_box_open && fail "$name" "the click raised an error box"
   fi
