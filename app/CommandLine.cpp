@@ -96,7 +96,7 @@ int runCommandLine(int argc, char** argv)
     const ProgramFolders folders =
         foldersForExecutable(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
     const std::string list =
-        files.isEmpty() ? folders.FilesDir + "m.txt" : QFile::encodeName(files.front()).toStdString();
+        files.isEmpty() ? wordListPath(folders) : QFile::encodeName(files.front()).toStdString();
     RecordingPlayer player;
     WordListCheck checker(folders, player);
     try {

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 // The window's resources live in a static library; naming them here makes the
 // linker keep them. Q_INIT_RESOURCE must be used outside any namespace.
@@ -32,23 +32,6 @@ static void initWindowResources()
 
 namespace lesson {
 namespace {
-
-struct PageEntry {
-    const char* name;
-    const char* caption;
-};
-
-// Tab order. Pages 1 to 29 are the letter pages of the content table.
-constexpr std::array<PageEntry, 30> kPages{{
-    {"TabSheet3", "Alif 2"}, {"TabSheet8", "Alif 1"}, {"TabSheet1", "Baa"},    {"TabSheet2", "Ta"},
-    {"TabSheet4", "Tha"},    {"TabSheet5", "Jim"},    {"TabSheet6", "Ha"},     {"TabSheet7", "hkaa"},
-    {"TabSheet29", "Dal"},   {"TabSheet9", "Dhal"},   {"TabSheet10", "Ra"},    {"TabSheet11", "Zin"},
-    {"TabSheet12", "Sin"},   {"TabSheet13", "Chin"},  {"TabSheet14", "Sad"},   {"TabSheet15", "thad"},
-    {"TabSheet16", "Ta"},    {"TabSheet17", "tha"},   {"TabSheet18", "aayn"},  {"TabSheet19", "Ghayn"},
-    {"TabSheet20", "Faa"},   {"TabSheet21", "Kaaf"},  {"TabSheet22", "kaaf"},  {"TabSheet23", "Lam"},
-    {"TabSheet24", "Mim"},   {"TabSheet25", "Noun"},  {"TabSheet26", "Haa"},   {"TabSheet27", "Waw"},
-    {"TabSheet28", "Yaa"},   {"TabSheet30", "Dictation"},
-}};
 
 constexpr QSize kOuterSize(942, 709);
 // The design-time client area: the page set fills it.
@@ -79,10 +62,10 @@ QSize extentOf(const QWidget& page)
 // size (a laptop with a panel, 150 % scaling) the page scrolls instead of
 // being cut, while the tabs stay in view. The scroll area is the tab's sheet
 // and carries its name; the page inside keeps its class and its controls.
-QScrollArea* sheetFor(QWidget* page, const char* name, QSize extent)
+QScrollArea* sheetFor(QWidget* page, const std::string& name, QSize extent)
 {
     auto* sheet = new QScrollArea;
-    sheet->setObjectName(QString::fromLatin1(name));
+    sheet->setObjectName(QString::fromStdString(name));
     sheet->setFrameShape(QFrame::NoFrame);
     // Tab goes straight from the tabs to the page's controls, each of which
     // shows its focus; the scroll area brings the focused one into view.
@@ -104,14 +87,10 @@ QRect placeOn(const QRect& available, QSize outer)
     return placed;
 }
 
-LessonTable loadLessonTable()
+LessonContent loadContent()
 {
     initWindowResources();
-    QFile file(QStringLiteral(":/letter-pages/table.tsv"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpenFile(file.fileName().toStdString());
-    const QByteArray text = file.readAll();
-    return LessonTable::parse(std::string_view(text.constData(), std::size_t(text.size())));
+    return loadLessonContent();
 }
 
 // The captions are the letters' names as the series has always spelled them,
@@ -136,7 +115,7 @@ QString loadStyleSheet()
 }  // namespace
 
 TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors)
-    : m_errors(errors), m_table(loadLessonTable())
+    : m_errors(errors), m_content(loadContent())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kWindowCaption);
@@ -144,14 +123,13 @@ TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kClientSize);
 
-    m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setUsesScrollButtons(true);
     m_pages->setElideMode(Qt::ElideNone);
     m_pages->tabBar()->setExpanding(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pages);
+    layout->addWidget(m_pages.get());
 
     // A scroll area brings a focused control into view only when Tab moves
     // within it; focus also arrives from the tabs, a click or a mnemonic.
@@ -201,18 +179,30 @@ void TForm1::buildPages()
     const LetterPage::Activate play = [this](const std::string& sound) {
         m_errors.run([&] { PlayRecording(m_player, m_folders.VoiceDir + sound); });
     };
-    for (std::size_t i = 0; i < kPages.size(); ++i) {
+    // The tabs' captions follow the interface's language.
+    const bool hungarian = QLocale().language() == QLocale::Hungarian;
+    for (const PageEntry& entry : m_content.pages.pages()) {
         QWidget* sheet = nullptr;
-        if (i + 1 < kPages.size()) {
-            const auto rows = m_table.page(int(i) + 1);
-            sheet = sheetFor(new LetterPage(nullptr, rows, m_errors, play), kPages[i].name, extentOf(rows));
-        } else {
-            m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors);
-            sheet = sheetFor(m_dictationPage, kPages[i].name, extentOf(*m_dictationPage));
+        QString toolTip;
+        switch (entry.kind) {
+        case PageKind::Letter: {
+            const auto rows = m_content.table.page(entry.letterPage);
+            sheet = sheetFor(new LetterPage(nullptr, rows, m_errors, play), entry.sheet, extentOf(rows));
+            toolTip = letterTabToolTip(rows);
+            break;
         }
-        const int tab = m_pages->addTab(sheet, QString::fromLatin1(kPages[i].caption));
-        m_pages->setTabToolTip(tab, letterTabToolTip(m_table.page(int(i) + 1)));
+        case PageKind::Dictation:
+            m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors);
+            sheet = sheetFor(m_dictationPage, entry.sheet, extentOf(*m_dictationPage));
+            break;
+        case PageKind::Practice:
+            throw LessonError("Page list: " + entry.sheet + " is a practice page, which this program does not have");
+        }
+        const int tab = m_pages->addTab(sheet, QString::fromStdString(entry.captionIn(hungarian)));
+        m_pages->setTabToolTip(tab, toolTip);
     }
+    if (!m_dictationPage)
+        throw LessonError("Page list: there is no dictation page");
 }
 
 void TForm1::FormCreate(const std::string& executablePath)

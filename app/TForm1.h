@@ -3,14 +3,14 @@
 
 #include "base/Folders.h"
 #include "audio/RecordingPlayer.h"
-#include "lessons/LessonTable.h"
+#include "lessons/LessonContent.h"
 
+#include <QTabWidget>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
-
-class QTabWidget;
 
 namespace lesson {
 
@@ -19,8 +19,9 @@ class ErrorDisplay;
 
 inline const QString kWindowCaption = QStringLiteral("Tallovan  (Hungarian Version )  Lesson 05");
 
-// The lesson window: 29 letter pages and the Dictation page. It owns the one
-// recording player, and every handler it wires reports through `errors`.
+// The lesson window: the pages of the page list (lessons/pages.tsv), the
+// letter pages and the Dictation page. It owns the one recording player, and
+// every handler it wires reports through `errors`.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -31,7 +32,7 @@ public:
     ~TForm1() override;
 
     const ProgramFolders& folders() const { return m_folders; }
-    QTabWidget* PageControl1() const { return m_pages; }
+    QTabWidget* PageControl1() const { return m_pages.get(); }
     DictationPage* dictationPage() const { return m_dictationPage; }
     RecordingPlayer& MediaPlayer1() { return m_player; }
 
@@ -46,11 +47,13 @@ private:
     void buildPages();
     void applySkin();
 
+    // The pages refer to the folders, the tables and the player: declared
+    // after them, the pages go first when the window is destroyed.
     ErrorDisplay& m_errors;
     ProgramFolders m_folders;
-    LessonTable m_table;
+    const LessonContent m_content;
     RecordingPlayer m_player;
-    QTabWidget* m_pages = nullptr;
+    std::unique_ptr<QTabWidget> m_pages = std::make_unique<QTabWidget>(this);
     DictationPage* m_dictationPage = nullptr;
     bool m_placed = false;
     bool m_soundPrepared = false;

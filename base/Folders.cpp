@@ -25,10 +25,15 @@ ProgramFolders foldersForExecutable(const std::string& executablePath)
     const auto cut = executablePath.rfind(kSeparator);
     ProgramFolders folders;
     folders.ProgramDir = cut == std::string::npos ? std::string{} : executablePath.substr(0, cut + 1);
-    folders.VoiceDir = folders.ProgramDir + "voice" + kSeparator;
-    folders.ImagesDir = folders.ProgramDir + "images" + kSeparator;
-    folders.FilesDir = folders.ProgramDir + "files" + kSeparator;
+    folders.VoiceDir = folders.ProgramDir + std::string(kVoiceFolder) + kSeparator;
+    folders.ImagesDir = folders.ProgramDir + std::string(kImagesFolder) + kSeparator;
+    folders.FilesDir = folders.ProgramDir + std::string(kFilesFolder) + kSeparator;
     return folders;
+}
+
+std::string wordListPath(const ProgramFolders& folders)
+{
+    return folders.FilesDir + std::string(kWordListName);
 }
 
 std::optional<std::string> seriesFolderOf(const std::string& programDir)

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lesson {
 
@@ -16,6 +17,16 @@ struct ProgramFolders {
 };
 
 inline constexpr char kSeparator = '/';
+
+// The lesson's folders beside the program, and the dictation's word list in
+// the files folder. The generator writes into the same layout.
+inline constexpr std::string_view kVoiceFolder = "voice";
+inline constexpr std::string_view kImagesFolder = "images";
+inline constexpr std::string_view kFilesFolder = "files";
+inline constexpr std::string_view kWordListName = "m.txt";
+
+// The word list the dictation reads: files/m.txt beside the program.
+std::string wordListPath(const ProgramFolders& folders);
 
 // The running program's own path as the system gives it, bytes that need
 // not be text in any encoding; empty when the system does not say.

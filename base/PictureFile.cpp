@@ -19,6 +19,13 @@ std::string extensionOf(const std::string& path)
     return path.substr(dot + 1);
 }
 
+std::string doubleSizeFile(const std::string& file)
+{
+    const std::string extension = extensionOf(file);
+    const std::size_t stem = extension.empty() ? file.size() : file.size() - extension.size() - 1;
+    return file.substr(0, stem) + "@2x" + file.substr(stem);
+}
+
 PictureKind pictureKindOf(const std::string& path)
 {
     static constexpr std::array<std::pair<const char*, PictureKind>, 7> kKinds{{

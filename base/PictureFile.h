@@ -11,6 +11,10 @@ enum class PictureKind { Jpeg, Bitmap, Icon, Metafile, Png };
 // empty when the name has no dot.
 std::string extensionOf(const std::string& path);
 
+// Every picture may also exist drawn at twice its size, beside it, for
+// screens with two device pixels to the pixel: "a.jpg" and "a@2x.jpg".
+std::string doubleSizeFile(const std::string& file);
+
 // The decoder a picture file needs, chosen by its extension without regard to
 // case. Throws "Unknown picture file extension (.ext)" for any other name.
 PictureKind pictureKindOf(const std::string& path);

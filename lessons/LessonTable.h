@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lessons/ArabicScript.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +51,5 @@ public:
 private:
     std::vector<PictureRow> m_rows;
 };
-
-// The letters of a vowelled word, without its vowel signs, each as UTF-8.
-std::vector<std::string> baseLetters(std::string_view arabic);
 
 }  // namespace lesson

@@ -3,17 +3,13 @@
 
 #include "widgets/ErrorDisplay.h"
 #include "base/LessonError.h"
+#include "lessons/ContentNames.h"
 #include "widgets/PictureView.h"
 #include "widgets/PictureLoader.h"
 
 #include <QFile>
 
 namespace lesson {
-
-std::string letterPictureResource(const std::string& control)
-{
-    return ":/letter-pages/" + control + ".jpg";
-}
 
 QImage loadLetterPicture(const std::string& resource)
 {

@@ -52,10 +52,6 @@ private:
     bool m_loaded = false;
 };
 
-// Where the build puts a control's picture inside the program (its twin at
-// twice the size is beside it, see doubleSizeFile).
-std::string letterPictureResource(const std::string& control);
-
 // Reads and decodes an embedded picture of the letter pages.
 QImage loadLetterPicture(const std::string& resource);
 

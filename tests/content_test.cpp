@@ -3,6 +3,7 @@
 #include "base/FileBytes.h"
 #include "base/Lines.h"
 #include "dictation/WordList.h"
+#include "lessons/ContentNames.h"
 #include "lessons/LessonTable.h"
 #include "base/Jpeg.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -23,10 +25,33 @@ namespace lesson {
 namespace {
 
 const std::string kLesson = LESSON_DIR;
+const std::string kGenerated = GENERATED_DIR;
 
 LessonTable shippedTable()
 {
     return LessonTable::parse(readFileBytes(CONTENT_TABLE));
+}
+
+std::size_t wordRows(const LessonTable& table)
+{
+    return std::size_t(std::count_if(table.rows().begin(), table.rows().end(),
+                                     [](const PictureRow& row) { return row.role == PictureRole::Word; }));
+}
+
+// The files a generator says it made, one full path a line.
+std::set<std::string> listedBy(const std::string& list)
+{
+    std::set<std::string> files;
+    for (const std::string& line : splitLines(readFileBytes(list))) {
+        if (!line.empty())
+            files.insert(line);
+    }
+    return files;
+}
+
+std::string in(std::string_view folder, const std::string& name)
+{
+    return kLesson + "/" + std::string(folder) + "/" + name;
 }
 
 RgbImage decodeResource(const QString& path)
@@ -43,34 +68,61 @@ RgbImage decodeResource(const QString& path)
 TEST(EmbeddedPictures, EveryLetterPagePictureDecodesAtOnceAndTwiceItsControlSize)
 {
     const LessonTable table = shippedTable();
-    ASSERT_EQ(table.rows().size(), 255u);
+    ASSERT_FALSE(table.rows().empty());
     for (const PictureRow& row : table.rows()) {
-        const QString name = QStringLiteral(":/letter-pages/") + QString::fromStdString(row.control);
-        for (const int scale : {1, 2}) {
+        for (const int scale : kPictureScales) {
             SCOPED_TRACE(row.control + " at " + std::to_string(scale) + "x");
-            const RgbImage image = decodeResource(scale == 1 ? name + ".jpg" : name + "@2x.jpg");
+            const RgbImage image =
+                decodeResource(QString::fromStdString(atScale(letterPictureResource(row.control), scale)));
             EXPECT_EQ(image.width, row.width * scale);
             EXPECT_EQ(image.height, row.height * scale);
         }
     }
 }
 
-// The pictures the build declares are the ones the generator writes, so
-// that a changed table remakes them all and leaves none behind.
-TEST(DictationContent, PicturesOnDiskAreTheDeclaredOnes)
+// The picture generator's own list of what it made is every picture the
+// table asks for, named by the lesson's naming rules, and the folders hold
+// those and no others: a changed table leaves no picture behind.
+TEST(DictationContent, ThePictureGeneratorListsWhatTheTableAsksForAndNothingElseIsThere)
 {
-    std::set<std::string> declared;
-    for (const std::string& line : splitLines(readFileBytes(PICTURE_LIST))) {
-        if (!line.empty())
-            declared.insert(line);
+    const LessonTable table = shippedTable();
+    const std::string resources = kGenerated + "/" + std::string(kLetterPictureFolder);
+    std::set<std::string> expected{kGenerated + "/letter-pages.qrc", in(kFilesFolder, std::string(kWordListName))};
+    for (const PictureRow& row : table.rows()) {
+        for (const int scale : kPictureScales) {
+            expected.insert(resources + "/" + atScale(letterPictureFile(row.control), scale));
+            if (row.role == PictureRole::Word) {
+                const DictationPictureNames names = dictationPictureNames(row);
+                expected.insert(in(kImagesFolder, atScale(names.word, scale)));
+                expected.insert(in(kImagesFolder, atScale(names.strip, scale)));
+            }
+        }
     }
-    std::set<std::string> written;
-    for (const std::string& folder : {kLesson + "/images", std::string(GENERATED_DIR) + "/letter-pages"}) {
+    const std::set<std::string> listed = listedBy(PICTURE_LIST);
+    EXPECT_EQ(listed, expected);
+
+    std::set<std::string> onDisk;
+    for (const std::string& folder : {kLesson + "/" + std::string(kImagesFolder), resources}) {
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            written.insert(entry.path().string());
+            onDisk.insert(entry.path().string());
     }
-    EXPECT_EQ(declared.size(), (255u + 113u * 2) * 2);
-    EXPECT_EQ(written, declared);
+    std::set<std::string> listedPictures;
+    std::copy_if(listed.begin(), listed.end(), std::inserter(listedPictures, listedPictures.end()),
+                 [](const std::string& path) { return path.size() > 4 && path.substr(path.size() - 4) == ".jpg"; });
+    EXPECT_EQ(onDisk, listedPictures);
+}
+
+// The voice generator lists one recording for each sound the table names,
+// and the manifest of what it said.
+TEST(DictationContent, TheVoiceGeneratorListsARecordingForEverySoundOfTheTable)
+{
+    const LessonTable table = shippedTable();
+    std::set<std::string> expected{in(kVoiceFolder, "voice.tsv")};
+    for (const PictureRow& row : table.rows()) {
+        if (!row.sound.empty())
+            expected.insert(in(kVoiceFolder, row.sound));
+    }
+    EXPECT_EQ(listedBy(RECORDING_LIST), expected);
 }
 
 // Recordings decoded by the mixer the program plays them with.
@@ -131,11 +183,11 @@ protected:
 TEST_F(Recordings, EveryRecordingIsSpeechAtTheSameLoudness)
 {
     const auto sounds = recordings();
-    ASSERT_EQ(sounds.size(), 141u);
+    ASSERT_FALSE(sounds.empty());
     double quietest = 0;
     double loudest = -200;
     for (const auto& [sound, word] : sounds) {
-        const double db = decode(kLesson + "/voice/" + sound).rmsDb;
+        const double db = decode(in(kVoiceFolder, sound)).rmsDb;
         EXPECT_GT(db, -40) << sound << " (" << word << ") is silent";
         quietest = std::min(quietest, db);
         loudest = std::max(loudest, db);
@@ -147,7 +199,7 @@ TEST_F(Recordings, EveryRecordingIsSpeechAtTheSameLoudness)
 TEST_F(Recordings, SpeechStartsAtOnceAndEndsWithoutALongSilence)
 {
     for (const auto& [sound, word] : recordings()) {
-        const Decoded d = decode(kLesson + "/voice/" + sound);
+        const Decoded d = decode(in(kVoiceFolder, sound));
         EXPECT_LE(d.leadInMs, 10.0) << sound << " (" << word << ") is silent before it speaks";
         EXPECT_LE(d.trailingMs, 150.0) << sound << " (" << word << ") is silent after it speaks";
     }
@@ -163,8 +215,8 @@ TEST(DictationContent, EveryWordListLineNamesPicturesAtOnceAndTwiceTheirSize)
             bySound[table.rows()[i].sound] = {&table.rows()[i + 1], &table.rows()[i]};
     }
     WordList list;
-    list.load(kLesson + "/files/m.txt");
-    ASSERT_EQ(list.count(), 113u);
+    list.load(in(kFilesFolder, std::string(kWordListName)));
+    ASSERT_EQ(list.count(), wordRows(table));
     for (std::size_t i = 0; i < list.count(); ++i) {
         const std::string& line = list.entry(i);
         SCOPED_TRACE(line);
@@ -175,9 +227,9 @@ TEST(DictationContent, EveryWordListLineNamesPicturesAtOnceAndTwiceTheirSize)
             {ExtractBetween(line, '(', ')'), rows->second.second},
         };
         for (const auto& [name, row] : pictures) {
-            const std::string path = kLesson + "/images/" + name;
-            ASSERT_EQ(path.substr(path.size() - 4), ".jpg");
-            const std::string twice = path.substr(0, path.size() - 4) + "@2x.jpg";
+            const std::string path = in(kImagesFolder, name);
+            ASSERT_EQ(extensionOf(path), "jpg");
+            const std::string twice = doubleSizeFile(path);
             const RgbImage once = decodeJpeg(readFileBytes(path), path);
             const RgbImage doubled = decodeJpeg(readFileBytes(twice), twice);
             EXPECT_EQ(once.width, row->width) << path;
@@ -185,7 +237,7 @@ TEST(DictationContent, EveryWordListLineNamesPicturesAtOnceAndTwiceTheirSize)
             EXPECT_EQ(doubled.width, row->width * 2) << twice;
             EXPECT_EQ(doubled.height, row->height * 2) << twice;
         }
-        EXPECT_TRUE(std::filesystem::is_regular_file(kLesson + "/voice/" + ExtractBetween(line, '{', '}')));
+        EXPECT_TRUE(std::filesystem::is_regular_file(in(kVoiceFolder, ExtractBetween(line, '{', '}'))));
     }
 }
 

@@ -140,11 +140,11 @@ const char* const kLetters[] = {"ا", "ا", "ب", "ت", "ث", "ج", "ح", "خ", 
 
 TEST_F(ShippedTable, EveryPageHasItsLetterWordsAndRecordings)
 {
-    ASSERT_EQ(table.pageCount(), 29);
-    ASSERT_EQ(table.rows().size(), 255u);
+    ASSERT_EQ(table.pageCount(), int(std::size(kBindings)));
     std::set<std::string> sounds;
     std::set<std::string> controls;
-    for (int page = 1; page <= 29; ++page) {
+    std::size_t wordCount = 0;
+    for (int page = 1; page <= table.pageCount(); ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
         std::istringstream expected(kBindings[page - 1]);
         std::string letterSound;
@@ -160,6 +160,7 @@ TEST_F(ShippedTable, EveryPageHasItsLetterWordsAndRecordings)
             if (row->role == PictureRole::Word)
                 words.push_back(row);
         }
+        wordCount += words.size();
         std::string binding;
         std::size_t i = 0;
         for (; expected >> binding; ++i) {
@@ -180,17 +181,16 @@ TEST_F(ShippedTable, EveryPageHasItsLetterWordsAndRecordings)
                 EXPECT_EQ(words[i]->sound, above[1].str() + std::to_string(std::stoi(above[2]) + 1) + ".mp3");
             }
             EXPECT_TRUE(sounds.insert(words[i]->sound).second) << words[i]->sound << " twice";
-            std::string letter = words[i]->letter();
-            if (letter == "أ" || letter == "إ" || letter == "آ")
-                letter = "ا";
-            EXPECT_EQ(letter, kLetters[page - 1]) << words[i]->arabic << " marks " << words[i]->mark;
+            EXPECT_EQ(bareLetter(words[i]->letter()), kLetters[page - 1]) << words[i]->arabic << " marks " << words[i]->mark;
             EXPECT_FALSE(words[i]->hungarian.empty());
             EXPECT_FALSE(words[i]->english.empty());
             EXPECT_FALSE(words[i]->art.empty());
         }
         EXPECT_EQ(i, words.size());
     }
-    EXPECT_EQ(sounds.size(), 113u);
+    // Every word has a recording of its own, and a strip under it.
+    EXPECT_EQ(sounds.size(), wordCount);
+    EXPECT_EQ(table.rows().size(), std::size_t(table.pageCount()) + 2 * wordCount);
 }
 
 // A learner sees each letter at work where it changes its shape: inside and

@@ -3,6 +3,7 @@
 // engine itself makes of it.
 #include "base/LessonError.h"
 #include "base/FileBytes.h"
+#include "lessons/ArabicScript.h"
 #include "lessons/LessonTable.h"
 #include "tools/Voice.h"
 
@@ -18,17 +19,6 @@ namespace lesson {
 namespace {
 
 // --- what a vowelled spelling says must be heard ---
-
-constexpr char32_t kFatha = 0x064E;
-constexpr char32_t kDamma = 0x064F;
-constexpr char32_t kKasra = 0x0650;
-constexpr char32_t kShadda = 0x0651;
-constexpr char32_t kSukun = 0x0652;
-
-bool isSign(char32_t c)
-{
-    return (c >= 0x064B && c <= 0x0652) || c == 0x0670;
-}
 
 struct Expected {
     int vowels = 0;  // one per vowel sign, short or long
@@ -52,13 +42,13 @@ Expected expectedFrom(const std::string& vowelled)
             ++e.vowels;
         if (c == kShadda)
             ++e.doubled;
-        else if (c == U'آ' || c == 0x0670 || ((c == U'ا' || c == U'ى') && before == kFatha))
+        else if (c == U'آ' || c == kDaggerAlif || ((c == U'ا' || c == U'ى') && before == kFatha))
             ++e.longVowels;
         else if ((c == U'و' && before == kDamma) || (c == U'ي' && before == kKasra))
-            e.longVowels += isSign(after) ? 0 : 1;  // with a sign of its own it is a consonant
+            e.longVowels += isVowelSign(after) ? 0 : 1;  // with a sign of its own it is a consonant
         // A glide closing a fatha's syllable: بَيْت, and the first half of سَيَّارَة.
         bool closes = false;
-        for (std::size_t k = i + 1; k < w.size() && isSign(w[k]); ++k)
+        for (std::size_t k = i + 1; k < w.size() && isVowelSign(w[k]); ++k)
             closes = closes || w[k] == kSukun || w[k] == kShadda;
         if ((c == U'ي' || c == U'و') && before == kFatha && closes)
             ++e.diphthongs;

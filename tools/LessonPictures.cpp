@@ -4,6 +4,9 @@
 #include "base/LessonError.h"
 #include "base/FileBytes.h"
 #include "base/Jpeg.h"
+#include "lessons/ArabicScript.h"
+#include "lessons/ContentNames.h"
+#include "tools/ContentFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,28 +56,6 @@ QFont sized(QFont font, qreal pixelSize)
     return font;
 }
 
-// Arabic vowel signs, shadda, sukun and the dagger alif ride on a letter.
-bool isSign(QChar c)
-{
-    return (c.unicode() >= 0x064B && c.unicode() <= 0x0652) || c.unicode() == 0x0670;
-}
-
-// Letters that never join the letter after them have no initial or medial form.
-bool joinsToNext(const QString& letter)
-{
-    static const QString nonJoining = QStringLiteral("اأإآدذرزو");
-    return !nonJoining.contains(letter);
-}
-
-// The bare letter a page teaches: a hamza on the alif is a sign, not the letter.
-QString bareLetter(const std::string& letter)
-{
-    const QString l = q(letter);
-    if (l == QStringLiteral("أ") || l == QStringLiteral("إ") || l == QStringLiteral("آ"))
-        return QStringLiteral("ا");
-    return l;
-}
-
 // A picture `scale` times the control's size that is painted in the
 // control's own coordinates, so every picture is drawn once for all scales.
 QImage blank(const PictureRow& row, const QColor& paper, int scale)
@@ -96,14 +77,7 @@ void prepare(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-void writeFile(const QString& path, const std::string& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw LessonError("cannot write " + path.toStdString());
-}
-
-void writeJpeg(const QString& path, const QImage& image)
+std::string jpegBytes(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     RgbImage pixels;
@@ -111,7 +85,7 @@ void writeJpeg(const QString& path, const QImage& image)
     pixels.height = rgb.height();
     for (int y = 0; y < rgb.height(); ++y)
         pixels.pixels.insert(pixels.pixels.end(), rgb.constScanLine(y), rgb.constScanLine(y) + rgb.width() * 3);
-    writeFile(path, encodeJpeg(pixels, 90));
+    return encodeJpeg(pixels, 90);
 }
 
 }  // namespace
@@ -133,7 +107,7 @@ ShapedWord::ShapedWord(const QString& text, const QFont& font) : m_layout(text, 
     m_em = QFontInfo(font).pixelSize();
 
     for (int i = 0; i < text.size(); ++i) {
-        if (isSign(text[i]) && !m_letters.empty())
+        if (isVowelSign(text[i].unicode()) && !m_letters.empty())
             ++m_letters.back().length;
         else
             m_letters.push_back({i, 1});
@@ -259,7 +233,7 @@ QImage PicturePainter::letterPicture(const PictureRow& row, int scale) const
 
     // Isolated, initial, medial, final, read from right to left; the
     // tatweel shows the neighbour a form joins.
-    const QString letter = bareLetter(row.letter());
+    const QString letter = q(bareLetter(row.letter()));
     const QString tatweel = QStringLiteral("ـ");
     struct Form {
         QString text;
@@ -267,7 +241,7 @@ QImage PicturePainter::letterPicture(const PictureRow& row, int scale) const
         QString label;
     };
     std::vector<Form> forms{{letter, 1, QStringLiteral("önálló")}};
-    if (joinsToNext(letter)) {
+    if (joinsToNext(bareLetter(row.letter()))) {
         forms.push_back({letter + tatweel, 1, QStringLiteral("szó elején")});
         forms.push_back({tatweel + letter + tatweel, 2, QStringLiteral("közepén")});
     }
@@ -370,51 +344,30 @@ QImage PicturePainter::stripPicture(const PictureRow& row, int scale) const
 
 // --- the files ---
 
-std::string asciiName(const std::string& word)
-{
-    static const std::map<QChar, char> folds{
-        {u'á', 'a'}, {u'é', 'e'}, {u'í', 'i'}, {u'ó', 'o'}, {u'ö', 'o'},
-        {u'ő', 'o'}, {u'ú', 'u'}, {u'ü', 'u'}, {u'ű', 'u'},
-    };
-    std::string name;
-    for (const QChar c : q(word).toLower()) {
-        if (const auto fold = folds.find(c); fold != folds.end())
-            name += fold->second;
-        else if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
-            name += char(c.unicode());
-        else
-            name += '-';
-    }
-    return name;
-}
-
-void writeLessonPictures(const QString& tablePath, const QString& resourceDir, const QString& lessonDir)
+void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const QString& lessonDir,
+                         ContentFiles& files)
 {
     const LessonTable table = LessonTable::parse(readFileBytes(tablePath.toStdString()));
     const PicturePainter painter;
-    QDir().mkpath(resourceDir + "/letter-pages");
-    QDir().mkpath(lessonDir + "/images");
-    QDir().mkpath(lessonDir + "/files");
+    const QString folder = q(std::string(kLetterPictureFolder));
+    const QString resourceDir = QFileInfo(qrcPath).absolutePath() + "/" + folder;
+    const QString imagesDir = lessonDir + "/" + q(std::string(kImagesFolder));
+    const QString filesDir = lessonDir + "/" + q(std::string(kFilesFolder));
+    for (const QString& dir : {resourceDir, imagesDir, filesDir})
+        QDir().mkpath(dir);
 
-    // The table travels with its pictures: the program lays its pages out from it.
-    QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/letter-pages\">\n"
-                                 "    <file alias=\"table.tsv\">%1</file>\n")
-                      .arg(QFileInfo(tablePath).absoluteFilePath().toHtmlEscaped());
+    QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/%1\">\n").arg(folder);
     std::string wordList;
     std::set<std::string> dictationNames;
-    std::set<QString> written;
     const PictureRow* word = nullptr;
-    constexpr std::array kScales{1, 2};
-    std::array<QImage, kScales.size()> wordPictures;
+    std::array<QImage, kPictureScales.size()> wordPictures;
     for (const PictureRow& row : table.rows()) {
-        std::array<QImage, kScales.size()> pictures;
-        for (std::size_t s = 0; s < kScales.size(); ++s) {
-            const QString suffix = kScales[s] == 1 ? QString() : QStringLiteral("@%1x").arg(kScales[s]);
-            const QString name = q(row.control) + suffix + ".jpg";
-            pictures[s] = painter.render(row, kScales[s]);
-            writeJpeg(resourceDir + "/letter-pages/" + name, pictures[s]);
-            written.insert(resourceDir + "/letter-pages/" + name);
-            qrc += QStringLiteral("    <file alias=\"%1\">letter-pages/%1</file>\n").arg(name);
+        std::array<QImage, kPictureScales.size()> pictures;
+        for (std::size_t s = 0; s < kPictureScales.size(); ++s) {
+            const QString name = q(atScale(letterPictureFile(row.control), kPictureScales[s]));
+            pictures[s] = painter.render(row, kPictureScales[s]);
+            files.write(resourceDir + "/" + name, jpegBytes(pictures[s]));
+            qrc += QStringLiteral("    <file alias=\"%1\">%2/%1</file>\n").arg(name, folder);
         }
         if (row.role == PictureRole::Word) {
             word = &row;
@@ -423,33 +376,23 @@ void writeLessonPictures(const QString& tablePath, const QString& resourceDir, c
         if (row.role != PictureRole::Strip)
             continue;
         // A word and its strip make one dictation entry.
-        const std::string wordName = asciiName(word->english);
-        const std::string stripName = asciiName(word->hungarian);
-        for (const std::string& n : {wordName, stripName}) {
+        const DictationPictureNames names = dictationPictureNames(*word);
+        for (const std::string& n : {names.word, names.strip}) {
             if (!dictationNames.insert(n).second)
-                throw LessonError("two dictation pictures would be called " + n + ".jpg");
+                throw LessonError("two dictation pictures would be called " + n);
         }
-        for (std::size_t s = 0; s < kScales.size(); ++s) {
-            const QString suffix = kScales[s] == 1 ? QString() : QStringLiteral("@%1x").arg(kScales[s]);
-            const QString wordPath = lessonDir + "/images/" + q(wordName) + suffix + ".jpg";
-            const QString stripPath = lessonDir + "/images/" + q(stripName) + suffix + ".jpg";
-            writeJpeg(wordPath, wordPictures[s]);
-            writeJpeg(stripPath, pictures[s]);
-            written.insert({wordPath, stripPath});
+        for (std::size_t s = 0; s < kPictureScales.size(); ++s) {
+            files.write(imagesDir + "/" + q(atScale(names.word, kPictureScales[s])), jpegBytes(wordPictures[s]));
+            files.write(imagesDir + "/" + q(atScale(names.strip, kPictureScales[s])), jpegBytes(pictures[s]));
         }
-        wordList += "[" + stripName + ".jpg] (" + wordName + ".jpg) {" + word->sound + "}\r\n";
+        wordList += "[" + names.strip + "] (" + names.word + ") {" + word->sound + "}\r\n";
     }
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
-    writeFile(resourceDir + "/letter-pages.qrc", qrc.toStdString());
-    writeFile(lessonDir + "/files/m.txt", wordList);
+    files.write(qrcPath, qrc.toStdString());
+    files.write(filesDir + "/" + q(std::string(kWordListName)), wordList);
 
-    // Pictures of words the table no longer has would travel with the lesson.
-    for (const QString& folder : {resourceDir + "/letter-pages", lessonDir + "/images"}) {
-        for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.jpg")}, QDir::Files)) {
-            if (!written.count(folder + "/" + file.fileName()))
-                QFile::remove(file.filePath());
-        }
-    }
+    for (const QString& dir : {resourceDir, imagesDir})
+        files.removeOthers(dir, QStringLiteral("*.jpg"));
 }
 
 }  // namespace lesson

@@ -89,14 +89,14 @@ private:
     QFont m_emoji;
 };
 
-// "oroszlán" -> "oroszlan": dictation file names stay ASCII so that any
-// system can carry the list around.
-std::string asciiName(const std::string& word);
+class ContentFiles;
 
-// Every picture the table asks for, each at its size and at twice its size
-// ("<name>@2x.jpg"): the letter-page pictures into <resourceDir>/letter-pages
-// with <resourceDir>/letter-pages.qrc listing them; the dictation pictures
-// into <lessonDir>/images with their word list <lessonDir>/files/m.txt.
-void writeLessonPictures(const QString& tablePath, const QString& resourceDir, const QString& lessonDir);
+// Every picture the table asks for, each at every scale of kPictureScales
+// (see lessons/ContentNames.h for their names): the letter-page pictures into
+// a folder beside `qrcPath`, with `qrcPath` listing them for the resource
+// compiler; the dictation pictures into <lessonDir>/images with their word
+// list in <lessonDir>/files. `files` learns of each.
+void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const QString& lessonDir,
+                         ContentFiles& files);
 
 }  // namespace lesson

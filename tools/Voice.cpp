@@ -3,6 +3,7 @@
 
 #include "base/LessonError.h"
 #include "base/Lines.h"
+#include "lessons/ArabicScript.h"
 
 #include <QString>
 
@@ -11,16 +12,6 @@
 
 namespace lesson {
 namespace {
-
-constexpr char16_t kFatha = 0x064E;
-constexpr char16_t kDamma = 0x064F;
-constexpr char16_t kKasra = 0x0650;
-constexpr char16_t kShadda = 0x0651;
-constexpr char16_t kSukun = 0x0652;
-constexpr char16_t kTatweel = 0x0640;
-constexpr char16_t kYeh = 0x064A;
-constexpr char16_t kWaw = 0x0648;
-constexpr char16_t kTehMarbuta = 0x0629;
 
 bool isShortVowel(QChar c)
 {
@@ -207,10 +198,11 @@ std::vector<std::string> spokenParts(const PictureRow& row)
         return {row.arabic};
     std::string letter = row.letter();
     // The alif is sounded through its hamza: أَ إِ أُ.
-    const bool alif = letter == "أ" || letter == "إ" || letter == "ا" || letter == "آ";
+    const bool alif = bareLetter(letter) == "ا";
     if (alif)
         letter = "أ";
-    return {row.arabic, letter + "\u064E", (alif ? std::string("إ") : letter) + "\u0650", letter + "\u064F"};
+    const auto sign = [](char16_t c) { return QString(QChar(c)).toStdString(); };
+    return {row.arabic, letter + sign(kFatha), (alif ? std::string("إ") : letter) + sign(kKasra), letter + sign(kDamma)};
 }
 
 VoiceOverrides VoiceOverrides::parse(std::string_view text)

@@ -3,7 +3,9 @@
 
 #include "base/LessonError.h"
 #include "base/FileBytes.h"
+#include "base/Folders.h"
 #include "lessons/LessonTable.h"
+#include "tools/ContentFiles.h"
 #include "tools/Voice.h"
 
 #include <QDir>
@@ -72,13 +74,6 @@ std::string wavBytes(const Pcm& pcm)
     put32(data);
     out.append(reinterpret_cast<const char*>(pcm.samples.data()), data);
     return out;
-}
-
-void writeFile(const QString& path, const std::string& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw LessonError("cannot write " + path.toStdString());
 }
 
 constexpr double kFullScale = 32768;
@@ -181,9 +176,10 @@ std::string phonemeInput(const std::string& vowelled, const VoiceOverrides& over
 
 }  // namespace
 
-void makeVoice(const QString& tablePath, const QString& overridesPath, const QString& voiceDir, const QString& espeak,
-               const QString& lame)
+void makeVoice(const QString& tablePath, const QString& overridesPath, const QString& lessonDir, const QString& espeak,
+               const QString& lame, ContentFiles& files)
 {
+    const QString voiceDir = lessonDir + "/" + QString::fromUtf8(kVoiceFolder.data(), qsizetype(kVoiceFolder.size()));
     const LessonTable table = LessonTable::parse(readFileBytes(tablePath.toStdString()));
     const VoiceOverrides overrides = VoiceOverrides::parse(readFileBytes(overridesPath.toStdString()));
     std::set<std::string> words;
@@ -193,7 +189,7 @@ void makeVoice(const QString& tablePath, const QString& overridesPath, const QSt
     }
     for (const auto& [word, phonemes] : overrides.entries()) {
         if (!words.count(word))
-            std::fprintf(stderr, "make_lesson_content: warning: the voice override for %s matches no word\n",
+            std::fprintf(stderr, "make_lesson_voice: warning: the voice override for %s matches no word\n",
                          word.c_str());
     }
 
@@ -218,7 +214,7 @@ void makeVoice(const QString& tablePath, const QString& overridesPath, const QSt
         // (خ, ف, ه): where the decoded recording reaches speech later than the
         // samples did, the start is cut by the difference and encoded again.
         for (int round = 0;; ++round) {
-            writeFile(wav, wavBytes(pcm));
+            ContentFiles::writeFile(wav, wavBytes(pcm));
             run(lame, {"--quiet", "--preset", "voice", wav, mp3});
             run(lame, {"--quiet", "--decode", mp3, wav});
             const std::size_t late = speechStart(readWav(readFileBytes(wav.toStdString())));
@@ -230,9 +226,10 @@ void makeVoice(const QString& tablePath, const QString& overridesPath, const QSt
             level(pcm);
         }
         QFile::remove(wav);
+        files.add(mp3);
         manifest.push_back(std::move(line));
     }
-    writeFile(voiceDir + "/voice.tsv", manifestText(manifest));
+    files.write(voiceDir + "/voice.tsv", manifestText(manifest));
 }
 
 }  // namespace lesson

@@ -5,10 +5,13 @@
 
 namespace lesson {
 
-// Speaks every recording the content table names into <voice dir>: the
-// engine's input per recording goes into <voice dir>/voice.tsv, each recording
-// is trimmed to its speech, levelled and encoded as MP3 by lame.
-void makeVoice(const QString& tablePath, const QString& overridesPath, const QString& voiceDir, const QString& espeak,
-               const QString& lame);
+class ContentFiles;
+
+// Speaks every recording the content table names into <lessonDir>/voice: the
+// engine's input per recording goes into voice/voice.tsv, each recording is
+// trimmed to its speech, levelled and encoded as MP3 by lame. `files` learns
+// of each.
+void makeVoice(const QString& tablePath, const QString& overridesPath, const QString& lessonDir, const QString& espeak,
+               const QString& lame, ContentFiles& files);
 
 }  // namespace lesson

@@ -13,13 +13,6 @@
 
 namespace lesson {
 
-std::string doubleSizeFile(const std::string& file)
-{
-    const std::string extension = extensionOf(file);
-    const std::size_t stem = extension.empty() ? file.size() : file.size() - extension.size() - 1;
-    return file.substr(0, stem) + "@2x" + file.substr(stem);
-}
-
 PictureChoice choosePictureFile(const std::string& file, double deviceRatio,
                                 const std::function<bool(const std::string&)>& exists)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/PictureFile.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -8,10 +10,6 @@
 #include <string>
 
 namespace lesson {
-
-// Every picture may also exist drawn at twice its size, beside it, for
-// screens with two device pixels to the pixel: "a.jpg" and "a@2x.jpg".
-std::string doubleSizeFile(const std::string& file);
 
 // The file to decode for a screen of `deviceRatio` device pixels per pixel,
 // and the ratio the decoded image is given so it covers the same area. Any

@@ -20,7 +20,7 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 lesson=$root/build/lesson5
 if [ ! -f "$lesson/files/m.txt" ] || [ ! -f "$lesson/voice/1.mp3" ]; then
   cmake --preset test
-  cmake --build --preset test --target lesson_voice
+  cmake --build --preset test --target lesson_content
 fi
 
 cmake --preset fuzz >/dev/null

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lessons/ArabicScript.h"
+
+#include "lessons/Utf8.h"
+
+namespace lesson {
+
+std::vector<std::string> baseLetters(std::string_view arabic)
+{
+    std::vector<std::string> letters;
+    forEachUtf8Char(arabic, [&](const Utf8Char& c) {
+        if (!isVowelSign(c.code))
+            letters.emplace_back(c.bytes);
+    });
+    return letters;
+}
+
+std::string bareLetter(std::string_view letter)
+{
+    if (letter == "أ" || letter == "إ" || letter == "آ")
+        return "ا";
+    return std::string(letter);
+}
+
+bool joinsToNext(std::string_view letter)
+{
+    for (const std::string_view never : {"ا", "أ", "إ", "آ", "د", "ذ", "ر", "ز", "و", "ؤ", "ة", "ى", "ء"}) {
+        if (letter == never)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace lesson

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lessons/LessonContent.h"
+
+#include "base/LessonError.h"
+
+#include <QFile>
+
+// The tables live in a static library; naming them here makes the linker
+// keep them. Q_INIT_RESOURCE must be used outside any namespace.
+static void initTableResources()
+{
+    Q_INIT_RESOURCE(lesson_tables);
+}
+
+namespace lesson {
+namespace {
+
+QByteArray tableText(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotOpenFile(resource.toStdString());
+    return file.readAll();
+}
+
+std::string_view view(const QByteArray& bytes)
+{
+    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
+}
+
+}  // namespace
+
+LessonContent loadLessonContent()
+{
+    initTableResources();
+    // The paths lesson_tables.qrc gives the tables.
+    const QByteArray table = tableText(QStringLiteral(":/lessons/letter-pages.tsv"));
+    const QByteArray pages = tableText(QStringLiteral(":/lessons/pages.tsv"));
+    LessonContent content{LessonTable::parse(view(table)), PageList::parse(view(pages))};
+    content.pages.checkAgainst(content.table);
+    return content;
+}
+
+}  // namespace lesson
