@@ -17,6 +17,8 @@ namespace lesson {
 class DictationPage;
 class ErrorDisplay;
 
+// The program's name, which titles its error boxes, and its window's caption.
+inline const QString kApplicationTitle = QStringLiteral("Tallovan (lesson 5)");
 inline const QString kWindowCaption = QStringLiteral("Tallovan  (Hungarian Version )  Lesson 05");
 
 // The lesson window: the pages of the page list (lessons/pages.tsv), the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "widgets/ErrorDisplay.h"
+#include "app/TForm1.h"
 
 #include <QApplication>
 #include <QByteArray>

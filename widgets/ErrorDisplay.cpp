@@ -6,6 +6,7 @@
 
 #include "widgets/Translated.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <exception>
@@ -19,7 +20,8 @@ ErrorDisplay::Presenter ErrorDisplay::messageBox(QWidget* parent)
         // its start, which is where the file and the fault are named.
         constexpr qsizetype kMostShown = 2000;
         const QString shown = text.size() > kMostShown ? text.left(kMostShown) + QStringLiteral("…") : text;
-        QMessageBox box(QMessageBox::Critical, kApplicationTitle, shown, QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), shown, QMessageBox::Ok,
+                        parent);
         box.exec();
     };
 }

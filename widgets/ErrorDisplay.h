@@ -17,8 +17,6 @@ class LessonError;
 // interface's language, a library's words as the library gave them.
 std::string inLearnersLanguage(const LessonError& error);
 
-inline const QString kApplicationTitle = QStringLiteral("Tallovan (lesson 5)");
-
 // The one place where a failed handler becomes an error box. Every handler is
 // wired through guard(), so an exception ends that handler, the learner reads
 // its message, and the event loop carries on.
@@ -28,7 +26,8 @@ public:
 
     explicit ErrorDisplay(Presenter present) : m_present(std::move(present)) {}
 
-    // A modal box with an error icon and an OK button.
+    // A modal box with an error icon and an OK button, titled with the
+    // application's name.
     static Presenter messageBox(QWidget* parent = nullptr);
 
     // Runs a handler. While a box is open nothing else runs: the only events
