@@ -9,6 +9,7 @@ namespace lesson {
 
 Translations::Translations(QCoreApplication& application, const QLocale& locale) : m_application(application)
 {
+    QLocale::setDefault(locale);
     // Compiled into the program by the build (translations/*.ts).
     if (m_lesson.load(locale, QStringLiteral("tallovan"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         m_application.installTranslator(&m_lesson);
@@ -21,6 +22,7 @@ Translations::~Translations()
 {
     m_application.removeTranslator(&m_qt);
     m_application.removeTranslator(&m_lesson);
+    QLocale::setDefault(m_previousDefault);
 }
 
 }  // namespace lesson

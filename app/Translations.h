@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
 
 class QCoreApplication;
-class QLocale;
 
 namespace lesson {
 
 // The interface in the learner's language: the lesson's own texts and Qt's
-// (the OK of an error box), installed for as long as this object lives. A
-// language without a translation keeps the English texts.
+// (the OK of an error box), installed for as long as this object lives, and
+// the locale made the default, which the window reads for its tabs' captions.
+// A language without a translation keeps the English texts.
 class Translations {
 public:
     Translations(QCoreApplication& application, const QLocale& locale);
@@ -20,6 +21,7 @@ public:
 
 private:
     QCoreApplication& m_application;
+    QLocale m_previousDefault;  // the default before this object made its own
     QTranslator m_lesson;
     QTranslator m_qt;
 };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a teacher's hand-made files may hold, through the real window: every
 // bad word list, picture or recording (and a FIFO, a device or a huge file
-// in its place) ends within two seconds, without taking much memory, in one
-// error box with the learner's text naming the file; and once the teacher
-// puts things right the next press of the button presents a word again.
+// in its place) ends within two seconds of work, without taking much memory,
+// in one error box with the learner's text naming the file; and once the
+// teacher puts things right the next press of the button presents a word
+// again.
 #include "GuiFixture.h"
 
 #include "base/ErrorText.h"
@@ -195,87 +196,164 @@ std::vector<BadInput> badInputs()
     huge.replace(frame + 5, 4, "\x4e\x20\x4e\x20", 4);
 
     return {
-        {"TenMegabyteList", tenMegabytes, {}, {}, 1, "Unknown picture file extension (.)"},
-        {"OneMegabyteLine", "[" + longName + "] (lion.jpg) {a1.mp3}\r\n", {}, {}, 0,
-         "Cannot open file @images/" + longName + "."},
+        {.name = "TenMegabyteList",
+         .list = tenMegabytes,
+         .ticks = 1,
+         .shown = "Unknown picture file extension (.)"},
+        {.name = "OneMegabyteLine",
+         .list = "[" + longName + "] (lion.jpg) {a1.mp3}\r\n",
+         .shown = "Cannot open file @images/" + longName + "."},
+
         // No file name holds a NUL; the name up to it must not be opened instead.
-        {"NulInsideAField", withNuls("[oroszlan.jpg] (lion.jpg\0x.jpg) {a1.mp3}\r\n"), {}, {}, 0,
-         "Cannot open file @images/lion.jpg\\0x.jpg."},
-        {"NulInsideARecording", withNuls("[oroszlan.jpg] (lion.jpg) {a1.mp3\0x.mp3}\r\n"), {}, {}, 0,
-         "Couldn't open @voice/a1.mp3\\0x.mp3."},
-        {"NulBetweenFields", withNuls("[oroszlan.jpg]\0(lion.jpg)\0{missing.mp3}\0\r\n"), {}, {}, 0,
-         "Couldn't open @voice/missing.mp3."},
-        {"Latin1ByteInAField", "[oroszl\xe1n.jpg] (lion.jpg) {a1.mp3}\r\n", {}, {}, 0,
-         "Cannot open file @images/oroszl\xe1n.jpg."},
-        {"InvalidUtf8InAField", "[oroszlan.jpg] (\xff\xfe\xc3.jpg) {a1.mp3}\r\n", {}, {}, 0,
-         "Cannot open file @images/\xff\xfe\xc3.jpg."},
-        {"CarriageReturnOnlyLineEnds", kEntry + "\r[oroszlan.jpg] (missing.jpg) {a1.mp3}\r", {}, {}, 1,
-         "Cannot open file @images/missing.jpg."},
-        {"PictureFieldNamesAFolder", "[oroszlan.jpg] (sub.jpg) {a1.mp3}\r\n", {}, {"images/sub.jpg"}, 0,
-         "Cannot open file @images/sub.jpg."},
-        {"RecordingFieldNamesAFolder", "[oroszlan.jpg] (lion.jpg) {sub.mp3}\r\n", {}, {"voice/sub.mp3"}, 0,
-         "Couldn't open @voice/sub.mp3."},
-        {"WordListIsAFolder", std::nullopt, {}, {"files/m.txt"}, 0, "Cannot open file @files/m.txt."},
-        {"BlanksAroundAName", "[ oroszlan.jpg ] (lion.jpg) {a1.mp3}\r\n", {}, {}, 0,
-         "Unknown picture file extension (.jpg )"},
-        {"AccentedName", "[oroszl\xc3\xa1n.jpg] (lion.jpg) {a1.mp3}\r\n", {}, {}, 0,
-         "Cannot open file @images/oroszl\xc3\xa1n.jpg."},
-        {"ParentFolderInAName", "[oroszlan.jpg] (../lion.jpg) {a1.mp3}\r\n", {}, {}, 0,
-         "Cannot open file @images/../lion.jpg."},
-        {"ZeroByteJpeg", kEntry, {{"images/lion.jpg", ""}}, {}, 0, "Cannot decode @images/lion.jpg: Empty input file."},
-        {"TruncatedJpeg", kEntry, {{"images/lion.jpg", lion.substr(0, lion.size() / 2)}}, {}, 0,
-         "Cannot decode @images/lion.jpg: Premature end of JPEG file."},
-        {"TextInAJpeg", kEntry, {{"images/lion.jpg", "not a picture\r\n"}}, {}, 0,
-         "Cannot decode @images/lion.jpg: Not a JPEG file: starts with 0x6e 0x6f."},
-        {"JpegHeaderClaimsTooManyPixels", kEntry, {{"images/lion.jpg", huge}}, {}, 0,
-         "Cannot decode @images/lion.jpg: the picture is too large."},
-        {"JpegDataInAPng", "[oroszlan.jpg] (lion.png) {a1.mp3}\r\n", {{"images/lion.png", lion}}, {}, 0,
-         "Cannot decode @images/lion.png: Unable to read image data."},
+        {.name = "NulInsideAField",
+         .list = withNuls("[oroszlan.jpg] (lion.jpg\0x.jpg) {a1.mp3}\r\n"),
+         .shown = "Cannot open file @images/lion.jpg\\0x.jpg."},
+        {.name = "NulInsideARecording",
+         .list = withNuls("[oroszlan.jpg] (lion.jpg) {a1.mp3\0x.mp3}\r\n"),
+         .shown = "Couldn't open @voice/a1.mp3\\0x.mp3."},
+        {.name = "NulBetweenFields",
+         .list = withNuls("[oroszlan.jpg]\0(lion.jpg)\0{missing.mp3}\0\r\n"),
+         .shown = "Couldn't open @voice/missing.mp3."},
+        {.name = "Latin1ByteInAField",
+         .list = "[oroszl\xe1n.jpg] (lion.jpg) {a1.mp3}\r\n",
+         .shown = "Cannot open file @images/oroszl\xe1n.jpg."},
+        {.name = "InvalidUtf8InAField",
+         .list = "[oroszlan.jpg] (\xff\xfe\xc3.jpg) {a1.mp3}\r\n",
+         .shown = "Cannot open file @images/\xff\xfe\xc3.jpg."},
+        {.name = "CarriageReturnOnlyLineEnds",
+         .list = kEntry + "\r[oroszlan.jpg] (missing.jpg) {a1.mp3}\r",
+         .ticks = 1,
+         .shown = "Cannot open file @images/missing.jpg."},
+        {.name = "PictureFieldNamesAFolder",
+         .list = "[oroszlan.jpg] (sub.jpg) {a1.mp3}\r\n",
+         .folders = {"images/sub.jpg"},
+         .shown = "Cannot open file @images/sub.jpg."},
+        {.name = "RecordingFieldNamesAFolder",
+         .list = "[oroszlan.jpg] (lion.jpg) {sub.mp3}\r\n",
+         .folders = {"voice/sub.mp3"},
+         .shown = "Couldn't open @voice/sub.mp3."},
+        {.name = "WordListIsAFolder",
+         .folders = {"files/m.txt"},
+         .shown = "Cannot open file @files/m.txt."},
+        {.name = "BlanksAroundAName",
+         .list = "[ oroszlan.jpg ] (lion.jpg) {a1.mp3}\r\n",
+         .shown = "Unknown picture file extension (.jpg )"},
+        {.name = "AccentedName",
+         .list = "[oroszl\xc3\xa1n.jpg] (lion.jpg) {a1.mp3}\r\n",
+         .shown = "Cannot open file @images/oroszl\xc3\xa1n.jpg."},
+        {.name = "ParentFolderInAName",
+         .list = "[oroszlan.jpg] (../lion.jpg) {a1.mp3}\r\n",
+         .shown = "Cannot open file @images/../lion.jpg."},
+        {.name = "ZeroByteJpeg",
+         .list = kEntry,
+         .files = {{"images/lion.jpg", ""}},
+         .shown = "Cannot decode @images/lion.jpg: Empty input file."},
+        {.name = "TruncatedJpeg",
+         .list = kEntry,
+         .files = {{"images/lion.jpg", lion.substr(0, lion.size() / 2)}},
+         .shown = "Cannot decode @images/lion.jpg: Premature end of JPEG file."},
+        {.name = "TextInAJpeg",
+         .list = kEntry,
+         .files = {{"images/lion.jpg", "not a picture\r\n"}},
+         .shown = "Cannot decode @images/lion.jpg: Not a JPEG file: starts with 0x6e 0x6f."},
+        {.name = "JpegHeaderClaimsTooManyPixels",
+         .list = kEntry,
+         .files = {{"images/lion.jpg", huge}},
+         .shown = "Cannot decode @images/lion.jpg: the picture is too large."},
+        {.name = "JpegDataInAPng",
+         .list = "[oroszlan.jpg] (lion.png) {a1.mp3}\r\n",
+         .files = {{"images/lion.png", lion}},
+         .shown = "Cannot decode @images/lion.png: Unable to read image data."},
+
         // Found by fuzzing: libpng set aside the 1.8 GB this text chunk claims.
-        {"PngChunkLongerThanTheFile", "[oroszlan.jpg] (lion.png) {a1.mp3}\r\n",
-         {{"images/lion.png", sourceFile("tests/fuzz/regressions/fuzz_picture_png/text-chunk-claims-1886283557-bytes")}},
-         {}, 0, "Cannot decode @images/lion.png: the file is cut short."},
-        {"ZeroByteRecording", kEntry, {{"voice/a1.mp3", ""}}, {}, 0, "Couldn't read first 12 bytes of audio data (@voice/a1.mp3)"},
-        {"TextInARecording", kEntry, {{"voice/a1.mp3", "this is a word list, not a recording\r\n"}}, {}, 0,
-         "ModPlug_Load failed (@voice/a1.mp3)"},
-        {"TruncatedRecordingHeader", kEntry, {{"voice/a1.mp3", recording.substr(0, 5)}}, {}, 0,
-         "Couldn't read first 12 bytes of audio data (@voice/a1.mp3)"},
+        {.name = "PngChunkLongerThanTheFile",
+         .list = "[oroszlan.jpg] (lion.png) {a1.mp3}\r\n",
+         .files = {{"images/lion.png",
+                    sourceFile("tests/fuzz/regressions/fuzz_picture_png/text-chunk-claims-1886283557-bytes")}},
+         .shown = "Cannot decode @images/lion.png: the file is cut short."},
+        {.name = "ZeroByteRecording",
+         .list = kEntry,
+         .files = {{"voice/a1.mp3", ""}},
+         .shown = "Couldn't read first 12 bytes of audio data (@voice/a1.mp3)"},
+        {.name = "TextInARecording",
+         .list = kEntry,
+         .files = {{"voice/a1.mp3", "this is a word list, not a recording\r\n"}},
+         .shown = "ModPlug_Load failed (@voice/a1.mp3)"},
+        {.name = "TruncatedRecordingHeader",
+         .list = kEntry,
+         .files = {{"voice/a1.mp3", recording.substr(0, 5)}},
+         .shown = "Couldn't read first 12 bytes of audio data (@voice/a1.mp3)"},
+
         // Once ended the program: SDL divides by the channel count's low byte.
-        {"WaveClaimingNoChannels", kEntry, {{"voice/a1.mp3", wav(256, 8000)}}, {}, 0, "Invalid source channels (@voice/a1.mp3)"},
-        {"WaveWithAnAbsurdRate", kEntry, {{"voice/a1.mp3", wav(1, 500000000)}}, {}, 0, "Source rate is too high (@voice/a1.mp3)"},
-        {"UnreadablePicture", kEntry, {{"images/lion.jpg", lion}}, {}, 0, "Cannot open file @images/lion.jpg.", true},
+        {.name = "WaveClaimingNoChannels",
+         .list = kEntry,
+         .files = {{"voice/a1.mp3", wav(256, 8000)}},
+         .shown = "Invalid source channels (@voice/a1.mp3)"},
+        {.name = "WaveWithAnAbsurdRate",
+         .list = kEntry,
+         .files = {{"voice/a1.mp3", wav(1, 500000000)}},
+         .shown = "Source rate is too high (@voice/a1.mp3)"},
+        {.name = "UnreadablePicture",
+         .list = kEntry,
+         .files = {{"images/lion.jpg", lion}},
+         .shown = "Cannot open file @images/lion.jpg.",
+         .unreadable = true},
+
         // Opening a FIFO for reading waits for a writer that never comes;
         // a device or a sparse file would be read until memory runs out.
-        {"FifoAsPicture", kEntry, {}, {}, 0, "Cannot open file @images/lion.jpg.", false,
-         {{"images/lion.jpg", Special::Fifo}}},
-        {"FifoAsRecording", kEntry, {}, {}, 0, "Couldn't open @voice/a1.mp3.", false,
-         {{"voice/a1.mp3", Special::Fifo}}},
-        {"FifoAsWordListAtStartUp", std::nullopt, {}, {}, 0, "Cannot open file @files/m.txt.", false,
-         {{"files/m.txt", Special::Fifo}}, true},
+        {.name = "FifoAsPicture",
+         .list = kEntry,
+         .shown = "Cannot open file @images/lion.jpg.",
+         .specials = {{"images/lion.jpg", Special::Fifo}}},
+        {.name = "FifoAsRecording",
+         .list = kEntry,
+         .shown = "Couldn't open @voice/a1.mp3.",
+         .specials = {{"voice/a1.mp3", Special::Fifo}}},
+        {.name = "FifoAsWordListAtStartUp",
+         .shown = "Cannot open file @files/m.txt.",
+         .specials = {{"files/m.txt", Special::Fifo}},
+         .atStartUp = true},
+
         // The name climbs out of the lesson to the device itself.
-        {"CharacterDeviceAsRecording", "[oroszlan.jpg] (lion.jpg) {" + kToRoot + "dev/zero}\r\n", {}, {}, 0,
-         "Couldn't open @voice/" + kToRoot + "dev/zero."},
-        {"LinkToADeviceAsRecording", kEntry, {}, {}, 0, "Couldn't open @voice/a1.mp3.", false,
-         {{"voice/a1.mp3", Special::LinkToZero}}},
-        {"LinkToADeviceAsPicture", kEntry, {}, {}, 0, "Cannot open file @images/lion.jpg.", false,
-         {{"images/lion.jpg", Special::LinkToZero}}},
-        {"LinkToADeviceAsWordListAtStartUp", std::nullopt, {}, {}, 0, "Cannot open file @files/m.txt.", false,
-         {{"files/m.txt", Special::LinkToZero}}, true},
-        {"SparseGigabyteWordListAtStartUp", std::nullopt, {}, {}, 0,
-         "Cannot open file @files/m.txt: the word list is too large (more than 16 MB)", false,
-         {{"files/m.txt", Special::SparseGigabyte}}, true},
-        {"SparseGigabytePicture", kEntry, {}, {}, 0,
-         "Cannot open file @images/lion.jpg: the picture is too large (more than 32 MB)", false,
-         {{"images/lion.jpg", Special::SparseGigabyte}}},
-        {"SparseGigabyteRecording", kEntry, {}, {}, 0,
-         "Cannot open file @voice/a1.mp3: the recording is too large (more than 64 MB)", false,
-         {{"voice/a1.mp3", Special::SparseGigabyte}}},
+        {.name = "CharacterDeviceAsRecording",
+         .list = "[oroszlan.jpg] (lion.jpg) {" + kToRoot + "dev/zero}\r\n",
+         .shown = "Couldn't open @voice/" + kToRoot + "dev/zero."},
+        {.name = "LinkToADeviceAsRecording",
+         .list = kEntry,
+         .shown = "Couldn't open @voice/a1.mp3.",
+         .specials = {{"voice/a1.mp3", Special::LinkToZero}}},
+        {.name = "LinkToADeviceAsPicture",
+         .list = kEntry,
+         .shown = "Cannot open file @images/lion.jpg.",
+         .specials = {{"images/lion.jpg", Special::LinkToZero}}},
+        {.name = "LinkToADeviceAsWordListAtStartUp",
+         .shown = "Cannot open file @files/m.txt.",
+         .specials = {{"files/m.txt", Special::LinkToZero}},
+         .atStartUp = true},
+        {.name = "SparseGigabyteWordListAtStartUp",
+         .shown = "Cannot open file @files/m.txt: the word list is too large (more than 16 MB)",
+         .specials = {{"files/m.txt", Special::SparseGigabyte}},
+         .atStartUp = true},
+        {.name = "SparseGigabytePicture",
+         .list = kEntry,
+         .shown = "Cannot open file @images/lion.jpg: the picture is too large (more than 32 MB)",
+         .specials = {{"images/lion.jpg", Special::SparseGigabyte}}},
+        {.name = "SparseGigabyteRecording",
+         .list = kEntry,
+         .shown = "Cannot open file @voice/a1.mp3: the recording is too large (more than 64 MB)",
+         .specials = {{"voice/a1.mp3", Special::SparseGigabyte}}},
+
         // Once decoded for seconds into gigabytes before its size was checked.
-        {"ProgressiveJpegClaimsTooManyPixels", kEntry, {{"images/lion.jpg", progressiveJpegClaiming(32000)}}, {}, 0,
-         "Cannot decode @images/lion.jpg: the picture is too large."},
+        {.name = "ProgressiveJpegClaimsTooManyPixels",
+         .list = kEntry,
+         .files = {{"images/lion.jpg", progressiveJpegClaiming(32000)}},
+         .shown = "Cannot decode @images/lion.jpg: the picture is too large."},
+
         // Qt set aside a byte for each of the 134 million pixels first.
-        {"BitmapHeaderClaimsTooManyPixels", "[oroszlan.jpg] (lion.bmp) {a1.mp3}\r\n",
-         {{"images/lion.bmp", bmpHeader(16384, 8192)}}, {}, 0, "Cannot decode @images/lion.bmp: the picture is too large."},
+        {.name = "BitmapHeaderClaimsTooManyPixels",
+         .list = "[oroszlan.jpg] (lion.bmp) {a1.mp3}\r\n",
+         .files = {{"images/lion.bmp", bmpHeader(16384, 8192)}},
+         .shown = "Cannot decode @images/lion.bmp: the picture is too large."},
     };
 }
 
@@ -339,6 +417,34 @@ private:
     bool m_expired = false;
     std::thread m_thread;
 };
+
+// The sanitizers make every step several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSlowdown = 5;
+#else
+constexpr int kSlowdown = 1;
+#endif
+#else
+constexpr int kSlowdown = 1;
+#endif
+// What a case may cost is measured in the processor time this process spends,
+// which a busy machine does not stretch as it stretches the wall clock.
+constexpr std::chrono::microseconds kMostWork = std::chrono::seconds(2) * kSlowdown;
+// A case waiting on a FIFO spends no processor time at all: the wall clock
+// ends that wait, far past any time a working case could take.
+constexpr std::chrono::seconds kHangDeadline = std::chrono::seconds(10) * kSlowdown;
+
+// User and system time of every thread of this process so far.
+std::chrono::microseconds processorTime()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto of = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
+    return of(usage.ru_utime) + of(usage.ru_stime);
+}
 
 long peakResidentKb()
 {
@@ -455,10 +561,11 @@ TEST_P(BadInputTest, ShowsItsErrorAndTheNextStepWorks)
         }
     }
 
-    // However the file fails, the box comes within two seconds, and reading
-    // it never takes a large part of the memory.
+    // However the file fails, the box comes after at most two seconds of
+    // work, and reading it never takes a large part of the memory.
     const long peakBefore = peakResidentKb();
-    HangGuard guard(std::chrono::seconds(2), fifos);
+    const std::chrono::microseconds cpuBefore = processorTime();
+    HangGuard guard(kHangDeadline, fifos);
     if (input.atStartUp) {
         openWindow();
     } else {
@@ -466,7 +573,9 @@ TEST_P(BadInputTest, ShowsItsErrorAndTheNextStepWorks)
         for (int i = 0; i < input.ticks; ++i)
             tick();
     }
-    EXPECT_FALSE(guard.finish()) << "still busy two seconds after the start";
+    EXPECT_FALSE(guard.finish()) << "still waiting " << kHangDeadline.count() << " s after the start";
+    const std::chrono::microseconds worked = processorTime() - cpuBefore;
+    EXPECT_LT(worked, kMostWork) << "worked " << worked.count() / 1000 << " ms of processor time";
     EXPECT_LT(peakResidentKb() - peakBefore, 256 * 1024) << "peak resident memory grew by this many KB";
     ASSERT_EQ(lesson->shown.size(), 1) << shown().toStdString();
     EXPECT_EQ(lesson->shown[0], QString::fromLocal8Bit(inLesson(input.shown, dir.dir())));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiFixture.h"
+#include "ScopedEnvironment.h"
+#include "ShippedContent.h"
 
 #include "dictation/DictationPage.h"
 #include "widgets/PictureLoader.h"
@@ -59,7 +61,7 @@ TEST_F(DictationPageTest, ControlsStartInTheirDesignState)
 
     // Where the learner is makes sense before the first Begin.
     EXPECT_EQ(control<QLabel>("Label4")->text(), "2 s");
-    EXPECT_EQ(control<QLabel>("Label5")->text(), "Next: word 1 of 113");
+    EXPECT_EQ(control<QLabel>("Label5")->text(), QStringLiteral("Next: word 1 of %1").arg(testing::shippedWordCount()));
 
     // The word picture is the one control of the page that plays on a click.
     auto* picture = control<PictureView>("Image286");
@@ -93,10 +95,12 @@ TEST_F(DictationPageTest, ShowingThePageAndMovingTheSliderSetThePace)
 {
     lesson.form->show();
     showDictation();
-    EXPECT_EQ(control<QLabel>("Label3")->text(), "Time to Finish : 226 secondes");
+    // Two seconds a word at first, then five.
+    const int words = testing::shippedWordCount();
+    EXPECT_EQ(control<QLabel>("Label3")->text(), QStringLiteral("Time to Finish : %1 secondes").arg(2 * words));
     EXPECT_EQ(lesson.form->dictationPage()->Timer1().interval(), 2000);
     control<QSlider>("TrackBar1")->setValue(5);
-    EXPECT_EQ(control<QLabel>("Label3")->text(), "Time to Finish : 565 secondes");
+    EXPECT_EQ(control<QLabel>("Label3")->text(), QStringLiteral("Time to Finish : %1 secondes").arg(5 * words));
     EXPECT_EQ(lesson.form->dictationPage()->Timer1().interval(), 5000);
     EXPECT_EQ(control<QLabel>("Label4")->text(), "5 s");
 }
@@ -123,8 +127,8 @@ TEST_F(DictationPageTest, ThreeStepsShowAndPlayThreeEntriesInOrder)
 {
     testing::TempDir dir;
     const std::string output = dir.dir() + "played.raw";
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    const testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    const testing::ScopedEnvironment file("SDL_DISKAUDIOFILE", output);
 
     const std::string lessonDir = LESSON_DIR;
     WordList list;
@@ -144,10 +148,9 @@ TEST_F(DictationPageTest, ThreeStepsShowAndPlayThreeEntriesInOrder)
         EXPECT_EQ(player.fileName(), lessonDir + "/voice/" + ExtractBetween(line, '{', '}'));
         EXPECT_TRUE(player.isPlaying());
         EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), i + 1);
-        EXPECT_EQ(control<QLabel>("Label5")->text(), QStringLiteral("Word %1 of 113").arg(i + 1));
+        EXPECT_EQ(control<QLabel>("Label5")->text(), QStringLiteral("Word %1 of %2").arg(i + 1).arg(testing::shippedWordCount()));
     }
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST_F(DictationPageTest, TheWordPictureReplaysTheShownEntry)
@@ -182,7 +185,7 @@ TEST_F(DictationPageTest, TheWordPictureReplaysTheShownEntry)
         EXPECT_EQ(player.fileName(), shown) << key;
     }
     EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 2u) << "a replay moves nothing on";
-    EXPECT_EQ(control<QLabel>("Label5")->text(), "Word 2 of 113");
+    EXPECT_EQ(control<QLabel>("Label5")->text(), QStringLiteral("Word 2 of %1").arg(testing::shippedWordCount()));
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
 }
 

@@ -11,9 +11,8 @@ program=$1
 x11_window=$2
 content=$3
 root=$(mktemp -d "${TMPDIR:-/tmp}/lesson handoff XXXXXX")
-trap 'pkill -KILL -f "$root/" 2>/dev/null || true; rm -rf "$root"' EXIT
-
 source "$(dirname "$0")/lesson_process.sh"
+trap 'end_started; rm -rf "$root"' EXIT
 unset QT_QPA_PLATFORM
 
 
@@ -24,8 +23,8 @@ run_case() {
   make_launcher "$series" "$root/$name-launcher-ran"
 
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$root/$name-played.raw"
-  "$lesson/Project1" 2>"$root/$name-stderr" &
-  local pid=$!
+  local pid
+  start_lesson "$lesson/Project1" "$root/$name-stderr"
   if [ "$with" = no-content ]; then
     # No word list here: the error box opens first; close it, then the window.
     "$x11_window" close "Tallovan (lesson 5)" 20000 >/dev/null || { fail "$name" "no error box appeared"; kill -KILL $pid; return; }

@@ -19,6 +19,22 @@ wait_for() {
   "$@"
 }
 ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Every program a script starts, by PID, so that its exit trap ends those
+# and nothing else (a pattern would also match what it did not start).
+started=()
+# start_lesson <program> <stderr file>: runs it in the background, sets pid.
+start_lesson() {
+  "$1" 2>"$2" &
+  pid=$!
+  started+=("$pid")
+}
+end_started() {
+  local p
+  for p in "${started[@]}"; do
+    kill -KILL "$p" 2>/dev/null || true
+  done
+}
 error_box_open() { xdotool search --onlyvisible --name '^Tallovan \(lesson 5\)$' >/dev/null 2>&1; }
 
 # make_lesson <lesson folder> with-content|no-content

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiFixture.h"
+#include "ShippedContent.h"
 
 #include "base/FileBytes.h"
 #include "lessons/LetterPage.h"
@@ -60,7 +61,8 @@ TEST_F(LetterPages, EveryPictureIsPlacedAndEveryClickPlaysItsOwnRecording)
                 << "clicks on a strip reach no picture";
         }
     }
-    EXPECT_EQ(clickable, 29 + 113);
+    // Every page's letter and every word.
+    EXPECT_EQ(clickable, testing::shippedTable().pageCount() + testing::shippedWordCount());
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
 }
 

@@ -39,7 +39,7 @@ TEST_F(WordPictures, TaughtLettersStandBesideTheirNeighbours)
         for (const int letter : row.taughtLetters())
             EXPECT_LT(word.overlap(letter), kSideBySide) << row.control << " " << row.arabic << " letter " << letter;
     }
-    EXPECT_EQ(words, 113);
+    EXPECT_GT(words, 0) << "the table has no word pictures to check";
 }
 
 // Pixels of the picture under the middle of a letter's own ink.

@@ -9,8 +9,8 @@ program=$1
 x11_window=$2
 content=$3
 series=$(mktemp -d "${TMPDIR:-/tmp}/lesson signals XXXXXX")
-trap 'pkill -KILL -f "$series/" 2>/dev/null || true; rm -rf "$series"' EXIT
 source "$(dirname "$0")/lesson_process.sh"
+trap 'end_started; rm -rf "$series"' EXIT
 unset QT_QPA_PLATFORM
 make_lesson "$series/lesson5" with-content
 make_launcher "$series" "$series/launcher-ran"
@@ -34,8 +34,7 @@ expect_ended() {
 
 for signal in TERM INT; do
   rm -f "$series/played.raw" "$series/launcher-ran"
-  "$series/lesson5/Project1" 2>"$series/stderr" &
-  pid=$!
+  start_lesson "$series/lesson5/Project1" "$series/stderr"
   "$x11_window" wait-mapped "$title" 20000 >/dev/null || { fail $signal "no lesson window appeared"; kill -KILL $pid; continue; }
   click_first_word
   wait_for 50 test -s "$series/played.raw" || fail $signal "the click played nothing"
@@ -48,8 +47,7 @@ done
 # signal must end the program all the same, not just the box.
 make_lesson "$series/bare/lesson5" no-content
 rm -f "$series/launcher-ran"
-"$series/bare/lesson5/Project1" 2>"$series/stderr" &
-pid=$!
+start_lesson "$series/bare/lesson5/Project1" "$series/stderr"
 if "$x11_window" wait-mapped "Tallovan (lesson 5)" 20000 >/dev/null; then
   kill -TERM $pid
   expect_ended start-up $pid TERM

@@ -2,9 +2,11 @@
 // The interface speaks Hungarian under a Hungarian locale and keeps its
 // English texts under every other one.
 #include "GuiFixture.h"
+#include "ShippedContent.h"
 
 #include "app/Translations.h"
 #include "dictation/DictationPage.h"
+#include "lessons/PageList.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,8 +19,11 @@
 namespace lesson {
 namespace {
 
+// The word count (%1) and a round's seconds at two seconds a word (%2) come
+// from the lesson as built.
 struct Expected {
     const char* locale;
+    bool hungarian;
     const char* wordCount;
     const char* button;
     const char* paceLabel;
@@ -29,15 +34,22 @@ struct Expected {
 };
 
 const Expected kLocales[] = {
-    {"hu_HU", "113 szó", "Kezdés", "Másodperc két szó között", "Egy kör ideje: 226 másodperc", "2 mp",
-     "Következik: 1. szó / 113", "Nem nyitható meg a fájl: %1files/m.txt."},
-    {"en_US", "113 Words", "Begin", "Seconds between two words", "Time to Finish : 226 secondes", "2 s",
-     "Next: word 1 of 113", "Cannot open file %1files/m.txt."},
-    {"de_DE", "113 Words", "Begin", "Seconds between two words", "Time to Finish : 226 secondes", "2 s",
-     "Next: word 1 of 113", "Cannot open file %1files/m.txt."},
-    {"C", "113 Words", "Begin", "Seconds between two words", "Time to Finish : 226 secondes", "2 s",
-     "Next: word 1 of 113", "Cannot open file %1files/m.txt."},
+    {"hu_HU", true, "%1 szó", "Kezdés", "Másodperc két szó között", "Egy kör ideje: %2 másodperc", "2 mp",
+     "Következik: 1. szó / %1", "Nem nyitható meg a fájl: %1files/m.txt."},
+    {"en_US", false, "%1 Words", "Begin", "Seconds between two words", "Time to Finish : %2 secondes", "2 s",
+     "Next: word 1 of %1", "Cannot open file %1files/m.txt."},
+    {"de_DE", false, "%1 Words", "Begin", "Seconds between two words", "Time to Finish : %2 secondes", "2 s",
+     "Next: word 1 of %1", "Cannot open file %1files/m.txt."},
+    {"C", false, "%1 Words", "Begin", "Seconds between two words", "Time to Finish : %2 secondes", "2 s",
+     "Next: word 1 of %1", "Cannot open file %1files/m.txt."},
 };
+
+QString withCounts(const char* text)
+{
+    const int words = testing::shippedWordCount();
+    return QString::fromUtf8(text).replace(QStringLiteral("%1"), QString::number(words))
+        .replace(QStringLiteral("%2"), QString::number(2 * words));
+}
 
 class Translated : public ::testing::TestWithParam<Expected> {};
 
@@ -57,11 +69,11 @@ TEST_P(Translated, DictationPageTexts)
     form.show();
     EXPECT_TRUE(lesson.shown.isEmpty());
 
-    EXPECT_EQ(labelText(form, "Label2"), QString::fromUtf8(e.wordCount));
+    EXPECT_EQ(labelText(form, "Label2"), withCounts(e.wordCount));
     EXPECT_EQ(labelText(form, "Label1"), QString::fromUtf8(e.paceLabel));
-    EXPECT_EQ(labelText(form, "Label3"), QString::fromUtf8(e.timeToFinish));
+    EXPECT_EQ(labelText(form, "Label3"), withCounts(e.timeToFinish));
     EXPECT_EQ(labelText(form, "Label4"), QString::fromUtf8(e.sliderSetting));
-    EXPECT_EQ(labelText(form, "Label5"), QString::fromUtf8(e.progress));
+    EXPECT_EQ(labelText(form, "Label5"), withCounts(e.progress));
     auto* button = form.findChild<QPushButton*>(QStringLiteral("Button5"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QString::fromUtf8(e.button));
@@ -77,6 +89,22 @@ TEST_P(Translated, ErrorMessages)
     testing::LessonWindow lesson(dir.dir() + "Project1");
     ASSERT_EQ(lesson.shown.size(), 1);
     EXPECT_EQ(lesson.shown[0], QString::fromUtf8(e.missingList).arg(QString::fromStdString(dir.dir())));
+}
+
+// Each tab's caption is the page list's, in Hungarian where it gives one.
+TEST_P(Translated, TabCaptions)
+{
+    const Expected& e = GetParam();
+    const Translations translations(*qApp, QLocale(QString::fromLatin1(e.locale)));
+    testing::LessonWindow lesson;
+    const QTabWidget* tabs = lesson.form->PageControl1();
+    const PageList list = PageList::parse(readFileBytes(PAGE_LIST));
+    ASSERT_EQ(std::size_t(tabs->count()), list.pages().size());
+    for (int i = 0; i < tabs->count(); ++i) {
+        const PageEntry& page = list.pages()[std::size_t(i)];
+        EXPECT_EQ(tabs->widget(i)->objectName(), QString::fromStdString(page.sheet));
+        EXPECT_EQ(tabs->tabText(i), QString::fromStdString(page.captionIn(e.hungarian))) << page.sheet;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Translated, ::testing::ValuesIn(kLocales),

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiFixture.h"
+#include "ScopedEnvironment.h"
+#include "ShippedContent.h"
 
 #include "base/LessonError.h"
 #include "dictation/DictationPage.h"
@@ -61,16 +63,17 @@ TEST(Window, TitleCaptionSizeAndPages)
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
 
     // The word list was loaded at start-up.
-    EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), "113 Words");
+    EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), QStringLiteral("%1 Words").arg(testing::shippedWordCount()));
     const auto folders = form.folders();
     EXPECT_EQ(folders.VoiceDir, std::string(LESSON_DIR) + "/voice/");
 }
 
 TEST(Window, SoundIsPreparedOnceOnScreenAndOnlyAClickReportsAMissingDevice)
 {
+    testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     for (const bool deviceThere : {true, false}) {
         SCOPED_TRACE(deviceThere ? "with a device" : "without");
-        ::setenv("SDL_AUDIODRIVER", deviceThere ? "dummy" : "no-such-driver", 1);
+        driver.set(deviceThere ? "dummy" : "no-such-driver");
         LessonWindow lesson;
         EXPECT_FALSE(lesson.form->MediaPlayer1().isDeviceOpen()) << "not before the window is on screen";
         lesson.form->show();
@@ -88,7 +91,6 @@ TEST(Window, SoundIsPreparedOnceOnScreenAndOnlyAClickReportsAMissingDevice)
             EXPECT_TRUE(lesson.shown[0].contains("no-such-driver")) << lesson.shown[0].toStdString();
         }
     }
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST(Window, MissingWordListIsReportedOnceAndTheLessonStillOpens)
