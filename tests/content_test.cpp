@@ -4,6 +4,7 @@
 #include "base/Lines.h"
 #include "dictation/WordList.h"
 #include "lessons/ContentNames.h"
+#include "lessons/LessonLetters.h"
 #include "lessons/LessonTable.h"
 #include "base/Jpeg.h"
 
@@ -113,7 +114,8 @@ TEST(DictationContent, ThePictureGeneratorListsWhatTheTableAsksForAndNothingElse
 }
 
 // The voice generator lists one recording for each sound the table names,
-// and the manifest of what it said.
+// one for each syllable the Practice page asks about, and the manifest of
+// what it said.
 TEST(DictationContent, TheVoiceGeneratorListsARecordingForEverySoundOfTheTable)
 {
     const LessonTable table = shippedTable();
@@ -121,6 +123,10 @@ TEST(DictationContent, TheVoiceGeneratorListsARecordingForEverySoundOfTheTable)
     for (const PictureRow& row : table.rows()) {
         if (!row.sound.empty())
             expected.insert(in(kVoiceFolder, row.sound));
+    }
+    for (const LessonLetter& letter : lessonLetters(table)) {
+        for (const ShortVowel vowel : kShortVowels)
+            expected.insert(in(kVoiceFolder, syllableRecording(letter.number, vowel)));
     }
     EXPECT_EQ(listedBy(RECORDING_LIST), expected);
 }
@@ -175,6 +181,10 @@ protected:
         for (const PictureRow& row : table.rows()) {
             if (!row.sound.empty())
                 sounds.emplace(row.sound, row.arabic);
+        }
+        for (const LessonLetter& letter : lessonLetters(table)) {
+            for (const ShortVowel vowel : kShortVowels)
+                sounds.emplace(syllableRecording(letter.number, vowel), syllable(letter.letter, vowel));
         }
         return sounds;
     }

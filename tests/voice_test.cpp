@@ -4,6 +4,7 @@
 #include "base/LessonError.h"
 #include "base/FileBytes.h"
 #include "lessons/ArabicScript.h"
+#include "lessons/LessonLetters.h"
 #include "lessons/LessonTable.h"
 #include "tools/Voice.h"
 
@@ -170,6 +171,14 @@ TEST(VoiceManifest, NamesEveryRecordingWithWhatTheTableSays)
         EXPECT_EQ(partsOf(it->second).front(), row.arabic) << row.sound;
         EXPECT_EQ(partsOf(it->second).size(), row.role == PictureRole::Letter ? 4u : 1u)
             << row.sound << " " << it->second;
+    }
+    // The Practice page's syllables, each a recording of its own.
+    for (const LessonLetter& letter : lessonLetters(table)) {
+        for (const ShortVowel vowel : kShortVowels) {
+            const auto it = written.find(syllableRecording(letter.number, vowel));
+            ASSERT_NE(it, written.end()) << syllable(letter.letter, vowel) << " has no recording";
+            EXPECT_EQ(it->second, syllable(letter.letter, vowel));
+        }
     }
 }
 

@@ -3,12 +3,14 @@
 
 #include "base/LessonError.h"
 #include "base/Lines.h"
+#include "lessons/LessonLetters.h"
 #include "lessons/ArabicScript.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace lesson {
 namespace {
@@ -196,13 +198,25 @@ std::vector<std::string> spokenParts(const PictureRow& row)
 {
     if (row.role != PictureRole::Letter)
         return {row.arabic};
-    std::string letter = row.letter();
-    // The alif is sounded through its hamza: أَ إِ أُ.
-    const bool alif = bareLetter(letter) == "ا";
-    if (alif)
-        letter = "أ";
-    const auto sign = [](char16_t c) { return QString(QChar(c)).toStdString(); };
-    return {row.arabic, letter + sign(kFatha), (alif ? std::string("إ") : letter) + sign(kKasra), letter + sign(kDamma)};
+    std::vector<std::string> parts{row.arabic};
+    for (const ShortVowel vowel : kShortVowels)
+        parts.push_back(syllable(row.letter(), vowel));
+    return parts;
+}
+
+std::vector<SpokenRecording> spokenRecordings(const LessonTable& table)
+{
+    std::vector<SpokenRecording> recordings;
+    std::set<std::string> named;
+    for (const PictureRow& row : table.rows()) {
+        if (!row.sound.empty() && named.insert(row.sound).second)
+            recordings.push_back({row.sound, spokenParts(row)});
+    }
+    for (const LessonLetter& letter : lessonLetters(table)) {
+        for (const ShortVowel vowel : kShortVowels)
+            recordings.push_back({syllableRecording(letter.number, vowel), {syllable(letter.letter, vowel)}});
+    }
+    return recordings;
 }
 
 VoiceOverrides VoiceOverrides::parse(std::string_view text)

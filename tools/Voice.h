@@ -39,6 +39,16 @@ std::string restress(std::string_view phonemes);
 // with fatha, kasra and damma (alif with hamza), so that it teaches the sound.
 std::vector<std::string> spokenParts(const PictureRow& row);
 
+// One recording the voice makes: its file in voice/ and what it says.
+struct SpokenRecording {
+    std::string file;
+    std::vector<std::string> parts;
+};
+// Every recording of the lesson, each once: those the table's rows name, in
+// table order, then the syllables the Practice page asks about, each letter
+// with fatha, kasra and damma on its own ("2-a.mp3" says بَ).
+std::vector<SpokenRecording> spokenRecordings(const LessonTable& table);
+
 // Explicit phoneme spellings for words the engine still says wrongly, keyed by
 // the vowelled word as the content table writes it. Lines are
 // "word<TAB>phonemes"; "#" starts a comment line.

@@ -182,11 +182,10 @@ void makeVoice(const QString& tablePath, const QString& overridesPath, const QSt
     const QString voiceDir = lessonDir + "/" + QString::fromUtf8(kVoiceFolder.data(), qsizetype(kVoiceFolder.size()));
     const LessonTable table = LessonTable::parse(readFileBytes(tablePath.toStdString()));
     const VoiceOverrides overrides = VoiceOverrides::parse(readFileBytes(overridesPath.toStdString()));
+    const std::vector<SpokenRecording> recordings = spokenRecordings(table);
     std::set<std::string> words;
-    for (const PictureRow& row : table.rows()) {
-        for (const std::string& part : spokenParts(row))
-            words.insert(part);
-    }
+    for (const SpokenRecording& recording : recordings)
+        words.insert(recording.parts.begin(), recording.parts.end());
     for (const auto& [word, phonemes] : overrides.entries()) {
         if (!words.count(word))
             std::fprintf(stderr, "make_lesson_voice: warning: the voice override for %s matches no word\n",
@@ -194,18 +193,15 @@ void makeVoice(const QString& tablePath, const QString& overridesPath, const QSt
     }
 
     QDir().mkpath(voiceDir);
-    std::set<std::string> done;
     std::vector<VoiceLine> manifest;
-    for (const PictureRow& row : table.rows()) {
-        if (row.sound.empty() || !done.insert(row.sound).second)
-            continue;
-        VoiceLine line{row.sound, {}, {}};
-        for (const std::string& part : spokenParts(row)) {
+    for (const SpokenRecording& recording : recordings) {
+        VoiceLine line{recording.file, {}, {}};
+        for (const std::string& part : recording.parts) {
             // A comma between the parts of a letter recording is a pause.
             line.written += (line.written.empty() ? "" : "، ") + part;
             line.input += (line.input.empty() ? "" : ", ") + phonemeInput(part, overrides, espeak);
         }
-        const QString mp3 = voiceDir + "/" + QString::fromStdString(row.sound);
+        const QString mp3 = voiceDir + "/" + QString::fromStdString(recording.file);
         const QString wav = mp3 + ".wav";
         run(espeak, {"-v", "ar", "-s", "120", "-w", wav, QString::fromStdString(line.input)});
         Pcm pcm = readWav(readFileBytes(wav.toStdString()));
