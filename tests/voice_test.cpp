@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -27,6 +28,7 @@ struct Expected {
     int longVowels = 0;  // ā, ī, ū
     int diphthongs = 0;  // ay, aw (also the ay of ayy)
     bool endsInTaMarbuta = false;
+    bool endsInLongAAndTaMarbuta = false;  // سُلَحْفَاة: said -āh in pause
 };
 
 Expected expectedFrom(const std::string& vowelled)
@@ -58,6 +60,7 @@ Expected expectedFrom(const std::string& vowelled)
     if (!end.empty() && end.back() == kSukun)
         end.pop_back();
     e.endsInTaMarbuta = !end.empty() && end.back() == U'ة';
+    e.endsInLongAAndTaMarbuta = e.endsInTaMarbuta && end.size() > 1 && end[end.size() - 2] == U'ا';
     return e;
 }
 
@@ -99,7 +102,8 @@ Heard heardFrom(const std::string& transcription)
             continue;
         }
         std::string p;
-        bool isVowel = c == 'a' || c == 'i' || c == 'u';
+        // e is the i an emphatic backs.
+        bool isVowel = c == 'a' || c == 'i' || c == 'u' || c == 'e';
         if (isVowel) {
             std::size_t end = i + 1;
             if (end < transcription.size() && transcription[end] == '.')
@@ -168,9 +172,14 @@ TEST(VoiceManifest, NamesEveryRecordingWithWhatTheTableSays)
             continue;
         const auto it = written.find(row.sound);
         ASSERT_NE(it, written.end()) << row.sound << " (" << row.arabic << ") is not in the manifest";
-        EXPECT_EQ(partsOf(it->second).front(), row.arabic) << row.sound;
-        EXPECT_EQ(partsOf(it->second).size(), row.role == PictureRole::Letter ? 4u : 1u)
-            << row.sound << " " << it->second;
+        // A word says itself; a letter its name, its three vowels and any
+        // syllables its row shows it at work in; a recording two rows share
+        // says what the longer asks.
+        const std::vector<std::string> said = partsOf(it->second);
+        std::vector<std::string> asked = spokenParts(row);
+        ASSERT_GE(said.size(), asked.size()) << row.sound << " " << it->second;
+        EXPECT_TRUE(std::equal(asked.begin(), asked.end(), said.begin())) << row.control << ": " << it->second;
+        EXPECT_EQ(said, partsOfRecording(table, row.sound)) << row.sound;
     }
     // The Practice page's syllables, each a recording of its own.
     for (const LessonLetter& letter : lessonLetters(table)) {
@@ -204,9 +213,30 @@ TEST(VoiceManifest, EngineSaysEveryWordAsItsSpellingRequires)
             if (e.endsInTaMarbuta) {
                 EXPECT_NE(h.phonemes.back(), "t") << says << ": a final ة is said -a(h) on its own";
             }
+            if (e.endsInLongAAndTaMarbuta) {
+                EXPECT_EQ(h.phonemes.back(), "h") << says << ": -āh in pause";
+            }
             EXPECT_EQ(h.stresses, 1) << says << ": one stressed syllable";
             EXPECT_FALSE(h.finalShortStressed) << says << ": stress on a final short open syllable";
         }
+    }
+}
+
+// Both alif pages play 1.mp3: it says the hamza's vowels for the first and
+// the long ā of the second, which shows it in بَا.
+TEST(VoiceManifest, TheAlifRecordingTeachesBothAlifPages)
+{
+    const LessonTable table = LessonTable::parse(readFileBytes(CONTENT_TABLE));
+    const std::vector<std::string> parts = partsOfRecording(table, "1.mp3");
+    EXPECT_EQ(parts, (std::vector<std::string>{"أَلِفْ", "أَ", "إِ", "أُ", "بَ", "بَا"}));
+
+    const LessonTable clash = LessonTable::parse("1 | Image1 | letter | 0 | 0 | 9 | 9 | 1.mp3 | أَلِفْ بَ | 1 | | |\n"
+                                           "2 | Image73 | letter | 0 | 0 | 9 | 9 | 1.mp3 | أَلِفْ سَا | 1 | | |\n");
+    try {
+        partsOfRecording(clash, "1.mp3");
+        ADD_FAILURE() << "two rows asked one recording for different syllables";
+    } catch (const LessonError& error) {
+        EXPECT_NE(std::string(error.what()).find("1.mp3"), std::string::npos) << error.what();
     }
 }
 

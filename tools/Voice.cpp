@@ -15,6 +15,9 @@
 namespace lesson {
 namespace {
 
+constexpr char16_t kAlef = 0x0627;
+constexpr char16_t kHeh = 0x0647;
+
 bool isShortVowel(QChar c)
 {
     return c == kFatha || c == kDamma || c == kKasra;
@@ -23,6 +26,12 @@ bool isShortVowel(QChar c)
 bool isGlide(QChar c)
 {
     return c == kYeh || c == kWaw;
+}
+
+// The engine's vowels: Arabic's a i u, and the e that stands for a backed i.
+bool isEngineVowel(char c)
+{
+    return c == 'a' || c == 'i' || c == 'u' || c == 'e';
 }
 
 QString q(std::string_view text)
@@ -73,14 +82,19 @@ QString glidesKeptConsonants(const QString& word)
     return out;
 }
 
-// The pause form of a final ة is the vowel before it.
+// The pause form of a final ة is the vowel before it (-a); after a long ā
+// the ة stays audible as h (سُلَحْفَاة: sulaḥfāh).
 QString pauseForm(QString word)
 {
     qsizetype end = word.size();
     if (end > 0 && word[end - 1] == kSukun)
         --end;
-    if (end > 0 && word[end - 1] == kTehMarbuta)
+    if (end > 0 && word[end - 1] == kTehMarbuta) {
+        const bool afterLongA = end > 1 && word[end - 2] == kAlef;
         word.truncate(end - 1);
+        if (afterLongA)
+            word += QChar(kHeh);
+    }
     return word;
 }
 
@@ -174,6 +188,74 @@ std::string restressWord(std::string_view word)
 
 }  // namespace
 
+std::vector<std::string> phonemeTokens(std::string_view phonemes)
+{
+    static constexpr std::array<std::string_view, 5> kTwoCharacter{"dZ", "dH", "gH", "t[", "s["};
+    std::vector<std::string> tokens;
+    std::size_t i = 0;
+    while (i < phonemes.size()) {
+        std::size_t length = 1;
+        if (isEngineVowel(phonemes[i])) {
+            while (i + length < phonemes.size() && (phonemes[i + length] == '.' || phonemes[i + length] == ':'))
+                ++length;
+        } else {
+            for (const std::string_view two : kTwoCharacter) {
+                if (phonemes.substr(i, 2) == two)
+                    length = 2;
+            }
+        }
+        tokens.emplace_back(phonemes.substr(i, length));
+        i += length;
+    }
+    return tokens;
+}
+
+bool isEmphatic(std::string_view phoneme)
+{
+    return phoneme == "t[" || phoneme == "s[" || phoneme == "dH" || phoneme == "Z";
+}
+
+std::string backedBesideEmphatics(std::string_view phonemes)
+{
+    std::vector<std::string> tokens = phonemeTokens(phonemes);
+    auto marks = [](const std::string& t) { return t == "'" || t == "," || t == ":"; };
+    // The consonant next to token i in direction `step`, within the word.
+    auto at = [&](std::ptrdiff_t k) { return k >= 0 && k < std::ptrdiff_t(tokens.size()) ? tokens[std::size_t(k)] : std::string(); };
+    auto next = [&](std::ptrdiff_t k, int step) {
+        k += step;
+        while (marks(at(k)))
+            k += step;
+        return k;
+    };
+    // The consonant next to token i in direction `step`, within the word; after
+    // a vowel, a glide that closes its syllable (the y of ay, the w of aw) is
+    // passed over: the whole diphthong is backed (بَيْضَة, خَيْط).
+    auto neighbour = [&](std::size_t i, int step) -> std::string {
+        const std::ptrdiff_t k = next(std::ptrdiff_t(i), step);
+        const bool glide = at(k) == "j" || at(k) == "w";
+        if (step > 0 && glide && !isEngineVowel(at(next(k, step)).c_str()[0]))
+            return at(next(k, step));
+        return at(k);
+    };
+    std::string out;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        std::string& t = tokens[i];
+        const bool arabicVowel = t[0] == 'a' || t[0] == 'i' || t[0] == 'u';
+        if (arabicVowel && (isEmphatic(neighbour(i, -1)) || isEmphatic(neighbour(i, +1)))) {
+            // The engine's backed i (i.) lies barely 2 % below its i in the
+            // second formant; its e, 13 % below with a first formant a little
+            // higher, is the [ɪ] an emphatic makes of i. a and u have backed
+            // vowels of their own.
+            if (t[0] == 'i')
+                t = "e" + t.substr(t.size() > 1 && t[1] == '.' ? 2 : 1);
+            else if (t.size() < 2 || t[1] != '.')
+                t.insert(1, ".");
+        }
+        out += t;
+    }
+    return out;
+}
+
 std::string engineSpelling(std::string_view vowelled)
 {
     return pauseForm(glidesKeptConsonants(doubledGlidesWrittenOut(shaddaFirst(q(vowelled))))).toStdString();
@@ -198,10 +280,29 @@ std::vector<std::string> spokenParts(const PictureRow& row)
 {
     if (row.role != PictureRole::Letter)
         return {row.arabic};
-    std::vector<std::string> parts{row.arabic};
+    std::vector<std::string> parts{row.letterName()};
     for (const ShortVowel vowel : kShortVowels)
         parts.push_back(syllable(row.letter(), vowel));
+    for (const std::string& syllable : row.syllablesAtWork())
+        parts.push_back(syllable);
     return parts;
+}
+
+std::vector<std::string> partsOfRecording(const LessonTable& table, const std::string& sound)
+{
+    std::vector<std::string> longest;
+    for (const PictureRow& row : table.rows()) {
+        if (row.sound != sound)
+            continue;
+        std::vector<std::string> parts = spokenParts(row);
+        const std::vector<std::string>& shorter = parts.size() < longest.size() ? parts : longest;
+        const std::vector<std::string>& longer = parts.size() < longest.size() ? longest : parts;
+        if (!std::equal(shorter.begin(), shorter.end(), longer.begin()))
+            throw LessonError(row.control + " and another picture share " + sound + " but ask it to say different words");
+        if (parts.size() > longest.size())
+            longest = std::move(parts);
+    }
+    return longest;
 }
 
 std::vector<SpokenRecording> spokenRecordings(const LessonTable& table)
@@ -210,7 +311,7 @@ std::vector<SpokenRecording> spokenRecordings(const LessonTable& table)
     std::set<std::string> named;
     for (const PictureRow& row : table.rows()) {
         if (!row.sound.empty() && named.insert(row.sound).second)
-            recordings.push_back({row.sound, spokenParts(row)});
+            recordings.push_back({row.sound, partsOfRecording(table, row.sound)});
     }
     for (const LessonLetter& letter : lessonLetters(table)) {
         for (const ShortVowel vowel : kShortVowels)

@@ -34,10 +34,34 @@ std::string engineSpelling(std::string_view vowelled);
 // last but one if heavy, otherwise the one before that.
 std::string restress(std::string_view phonemes);
 
+// A transcription cut into the engine's phonemes: stress marks, blanks and
+// commas, vowels with their '.' (backed) and ':' (long), consonants, and the
+// ':' that doubles the consonant before it.
+std::vector<std::string> phonemeTokens(std::string_view phonemes);
+
+// ص ض ط ظ as the engine names them (t[ s[ dH Z). The engine has no
+// pharyngealised consonant of its own beyond these names: dH sounds as d and
+// Z as ð, so what a listener hears as emphatic is the backed vowel beside it.
+bool isEmphatic(std::string_view phoneme);
+
+// Every vowel right before or after an emphatic, within its word, is backed:
+// a -> a., a: -> a.:, u -> u., u: -> u.:, and i -> e, i: -> e: (the engine's
+// own i. is hardly backed); so is the vowel of a diphthong (ay, aw) right
+// before one. The engine
+// backs only some of them itself: the vowel after, not the one before
+// (عَظْم, وَطْوَاط) and not a long ā two places on.
+std::string backedBesideEmphatics(std::string_view phonemes);
+
 // What a recording says, each part in the table's vowelled spelling: a word
 // recording the word; a letter recording the letter's name, then the letter
-// with fatha, kasra and damma (alif with hamza), so that it teaches the sound.
+// with fatha, kasra and damma (alif with hamza), so that it teaches the sound,
+// then the syllables the row shows the letter at work in.
+// Rows that share a recording must ask for the same parts or one the start of
+// the other's; the recording says the longer (`partsOfRecording`).
 std::vector<std::string> spokenParts(const PictureRow& row);
+// What the recording `sound` says: the longest of its rows' parts. Throws
+// LessonError when two of its rows ask for different words.
+std::vector<std::string> partsOfRecording(const LessonTable& table, const std::string& sound);
 
 // One recording the voice makes: its file in voice/ and what it says.
 struct SpokenRecording {

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsdl2-mixer-dev libjpeg-dev libgtest-dev
   # content generation: fonts for the pictures, voices for the recordings
   fonts-noto-core fonts-hosny-amiri fonts-noto-color-emoji espeak-ng lame sox libsox-fmt-mp3
+  # the emphatics' formant test asks the voice's library where each phoneme starts
+  libespeak-ng-dev
   # headless runs, screenshots and the start-up bench
   xvfb xauth x11-utils xdotool imagemagick libx11-dev
   # the click-to-sound bench clicks through the X test extension
