@@ -100,7 +100,7 @@ QString letterTabToolTip(const std::vector<const PictureRow*>& rows)
     for (const PictureRow* row : rows) {
         if (row->role == PictureRole::Letter)
             return QStringLiteral("%1   %2   %3")
-                .arg(QString::fromStdString(row->letter()), QString::fromStdString(row->arabic),
+                .arg(QString::fromStdString(row->letter()), QString::fromStdString(row->letterName()),
                      QString::fromStdString(row->caption()));
     }
     return {};

@@ -31,4 +31,18 @@ bool joinsToNext(std::string_view letter)
     return true;
 }
 
+bool joinsToPrevious(std::string_view letter)
+{
+    return letter != "ء";
+}
+
+LetterShape shapeAt(const std::vector<std::string>& letters, std::size_t index)
+{
+    const bool fromPrevious = index > 0 && joinsToNext(letters[index - 1]) && joinsToPrevious(letters[index]);
+    const bool toNext = index + 1 < letters.size() && joinsToNext(letters[index]) && joinsToPrevious(letters[index + 1]);
+    if (fromPrevious)
+        return toNext ? LetterShape::Medial : LetterShape::Final;
+    return toNext ? LetterShape::Initial : LetterShape::Isolated;
+}
+
 }  // namespace lesson

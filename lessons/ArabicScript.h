@@ -42,5 +42,11 @@ std::string bareLetter(std::string_view letter);
 // and a medial form. The alif, dal, dhal, ra, zay and waw (with or without a
 // hamza), the ta marbuta, the alif maqsura and the lone hamza never do.
 bool joinsToNext(std::string_view letter);
+// Whether `letter` joins the letter before it: all but the lone hamza.
+bool joinsToPrevious(std::string_view letter);
+
+// The shape the `index`-th of a word's letters takes (0-based).
+enum class LetterShape { Isolated, Initial, Medial, Final };
+LetterShape shapeAt(const std::vector<std::string>& letters, std::size_t index);
 
 }  // namespace lesson

@@ -21,6 +21,25 @@ std::string PictureRow::caption() const
     return hungarian + " (" + english + ")";
 }
 
+std::string PictureRow::letterName() const
+{
+    return arabic.substr(0, arabic.find(' '));
+}
+
+std::vector<std::string> PictureRow::syllablesAtWork() const
+{
+    std::vector<std::string> syllables;
+    std::size_t start = arabic.find(' ');
+    while (start != std::string::npos) {
+        const std::size_t end = arabic.find(' ', start + 1);
+        const std::string syllable = arabic.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        if (!syllable.empty())
+            syllables.push_back(syllable);
+        start = end;
+    }
+    return syllables;
+}
+
 std::string PictureRow::letter() const
 {
     const auto letters = baseLetters(arabic);

@@ -21,15 +21,20 @@ struct PictureRow {
     int width = 0;
     int height = 0;
     std::string sound;  // recording in the voice folder; empty for strips
-    std::string arabic;  // vowelled word, or the letter's vowelled name
+    // The vowelled word; for a letter, its vowelled name, then any syllables
+    // its picture and recording show the letter at work in ("أَلِفْ بَ بَا").
+    std::string arabic;
     int mark = 0;  // 1-based letter of `arabic` that the page teaches
     std::string hungarian;  // for strips: their word's; for letters: the name as a Hungarian spells it
     std::string english;  // for letters: the Latin name
-    std::string art;  // the illustration, an emoji
+    std::string art;  // the illustration, an emoji; for a letter, how it sounds, as a short hint
 
     bool clickable() const { return role != PictureRole::Strip; }
     // "oroszlán (lion)" for a word and its strip, "Szín (Siin)" for a letter.
     std::string caption() const;
+    // For a letter: its vowelled name, and the syllables after it.
+    std::string letterName() const;
+    std::vector<std::string> syllablesAtWork() const;
     // The page's letter: the `mark`-th letter of `arabic` (UTF-8).
     std::string letter() const;
     // Where the page's letter stands in `arabic`: the 1-based place of every

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/LessonError.h"
 #include "base/FileBytes.h"
+#include "lessons/ArabicScript.h"
 #include "lessons/LessonTable.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -220,6 +222,110 @@ TEST_F(ShippedTable, WordsShowTheirLetterInsideAndAtTheEnd)
         }
     }
     EXPECT_GE(inside * 3, words) << inside << " of " << words << " words";
+}
+
+// Where a word shows its letter, by the script's joining rules: a letter that
+// joins both sides has an initial, a medial and a final shape (and stands
+// alone after a letter that does not join it); one that never joins the next
+// starts a word, or is joined inside it or at its end.
+std::string placeOf(const std::vector<std::string>& letters, std::size_t i)
+{
+    const LetterShape shape = shapeAt(letters, i);
+    const bool last = i + 1 == letters.size();
+    if (joinsToNext(letters[i])) {
+        switch (shape) {
+        case LetterShape::Initial:
+            return "initial";
+        case LetterShape::Medial:
+            return "medial";
+        case LetterShape::Final:
+            return "final";
+        case LetterShape::Isolated:
+            break;
+        }
+        return last ? "alone at the end" : "alone";
+    }
+    if (i == 0)
+        return "start";
+    if (shape == LetterShape::Final)
+        return last ? "joined at the end" : "joined in the middle";
+    return last ? "alone at the end" : "alone in the middle";
+}
+
+TEST(LetterPlaces, FollowTheJoiningRules)
+{
+    struct Case {
+        std::string word;
+        std::string letter;
+        std::vector<std::string> places;
+    };
+    const std::vector<Case> cases{
+        {"بَابْ", "ب", {"initial", "alone at the end"}},  // after the alif, which joins nothing after it
+        {"قَلْبْ", "ب", {"final"}},
+        {"عَنْكَبُوتْ", "ب", {"medial"}},
+        {"نَارْ", "ا", {"joined in the middle"}},
+        {"أَسَدْ", "أ", {"start"}},
+        {"بَانْدَا", "ا", {"joined in the middle", "alone at the end"}},  // the second after د
+        {"زَرَافَةْ", "ز", {"start"}},
+        {"خُبْزْ", "ز", {"joined at the end"}},
+        {"وَطْوَاطْ", "و", {"start", "joined in the middle"}},
+        {"بَبَّغَاءْ", "غ", {"medial"}},
+        {"حِذَاءْ", "ء", {"alone at the end"}},  // the hamza joins neither side
+    };
+    for (const Case& c : cases) {
+        const auto letters = baseLetters(c.word);
+        std::vector<std::string> seen;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (letters[i] == c.letter)
+                seen.push_back(placeOf(letters, i));
+        }
+        EXPECT_EQ(seen, c.places) << c.word;
+    }
+}
+
+// Every page shows its letter at work in every place its joining allows:
+// initial, medial and final for a letter joining both sides; at the start,
+// joined in the middle and joined at the end for one that never joins the
+// next. The alif is split over its two pages: with hamza at the start of a
+// word ("Alif 2"), as ā joined in the middle and at the end ("Alif 1").
+TEST_F(ShippedTable, EveryPageShowsItsLetterInEveryPlaceItsJoiningAllows)
+{
+    // No common word a picture can show ends in a joined ظ (حَظّ, luck, is
+    // not a thing), so its page leaves that place out.
+    const std::set<std::pair<std::string, std::string>> without{{"ظ", "final"}};
+    std::ostringstream report;
+    for (int page = 1; page <= table.pageCount(); ++page) {
+        std::map<std::string, int> places;
+        std::string letter;
+        for (const PictureRow* row : table.page(page)) {
+            if (row->role != PictureRole::Word)
+                continue;
+            letter = row->letter();
+            const auto letters = baseLetters(row->arabic);
+            for (const int place : row->taughtLetters())
+                ++places[placeOf(letters, std::size_t(place - 1))];
+        }
+        std::vector<std::string> required;
+        if (letter == "أ" || letter == "إ" || letter == "آ")
+            required = {"start"};
+        else if (letter == "ا")
+            required = {"joined in the middle", "joined at the end"};
+        else if (joinsToNext(letter))
+            required = {"initial", "medial", "final"};
+        else
+            required = {"start", "joined in the middle", "joined at the end"};
+        report << "page " << page << " " << letter << ":";
+        for (const auto& [place, count] : places)
+            report << " " << place << " " << count << ";";
+        report << "\n";
+        for (const std::string& place : required) {
+            if (!without.count({letter, place})) {
+                EXPECT_TRUE(places.count(place)) << "page " << page << " (" << letter << ") shows no word with it "
+                                                 << place;
+            }
+        }
+    }
+    std::cout << report.str();
 }
 
 TEST_F(ShippedTable, GeometryStaysWithinThePageLayout)

@@ -200,8 +200,66 @@ QImage PicturePainter::render(const PictureRow& row, int scale) const
     return stripPicture(row, scale);
 }
 
+namespace {
+
+// The length a syllable's vowel has, as a Hungarian learner names it:
+// "rövid a" for بَ, "hosszú á" for بَا.
+QString vowelLengthLabel(const QString& syllable)
+{
+    struct Vowel {
+        char16_t sign;
+        char16_t lengthener;
+        const char* shortName;
+        const char* longName;
+    };
+    static constexpr Vowel kVowels[]{{0x064E, 0x0627, "rövid a", "hosszú á"},
+                                     {0x0650, 0x064A, "rövid i", "hosszú í"},
+                                     {0x064F, 0x0648, "rövid u", "hosszú ú"}};
+    for (const Vowel& v : kVowels) {
+        const qsizetype at = syllable.indexOf(QChar(v.sign));
+        if (at < 0)
+            continue;
+        const bool lengthened = at + 1 < syllable.size() && syllable[at + 1] == QChar(v.lengthener);
+        return QString::fromUtf8(lengthened ? v.longName : v.shortName);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<FormCell> letterForms(const PictureRow& row)
+{
+    // Isolated, initial, medial, final, read from right to left; the
+    // tatweel shows the neighbour a form joins. A letter that never joins the
+    // next has one joined form, met inside words (نَار) and at their end.
+    const std::string bare = bareLetter(row.letter());
+    const QString letter = q(bare);
+    const QString tatweel = QStringLiteral("ـ");
+    std::vector<FormCell> forms{{letter, {1}, QStringLiteral("önálló"), false}};
+    if (joinsToNext(bare)) {
+        forms.push_back({letter + tatweel, {1}, QStringLiteral("szó elején"), false});
+        forms.push_back({tatweel + letter + tatweel, {2}, QStringLiteral("közepén"), false});
+        forms.push_back({tatweel + letter, {2}, QStringLiteral("végén"), false});
+    } else {
+        forms.push_back({tatweel + letter, {2}, QStringLiteral("közepén / végén"), false});
+    }
+    // Syllables that show the letter at work, with its vowel's length.
+    for (const std::string& syllable : row.syllablesAtWork()) {
+        const QString text = q(syllable);
+        std::vector<int> taught;
+        const auto letters = baseLetters(syllable);
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (bareLetter(letters[i]) == bare)
+                taught.push_back(int(i) + 1);
+        }
+        forms.push_back({text, taught, vowelLengthLabel(text), true});
+    }
+    return forms;
+}
+
 // The letter's name at the left, as a Hungarian spells it with the Latin
-// name under it; its forms from right to left, each with its name below.
+// name beside it and a hint of its sound under it; its forms from right to
+// left, each with its name below.
 QImage PicturePainter::letterPicture(const PictureRow& row, int scale) const
 {
     QImage image = blank(row, kPaper, scale);
@@ -212,86 +270,97 @@ QImage PicturePainter::letterPicture(const PictureRow& row, int scale) const
 
     const QString name = q(row.hungarian.empty() ? row.english : row.hungarian);
     const QString latin = name == q(row.english) ? QString() : QStringLiteral("(%1)").arg(q(row.english));
-    QFont nameFont = sized(m_latin, height * 0.34);
+    const QString hint = q(row.art);
+    QFont nameFont = sized(m_latin, height * 0.33);
     nameFont.setBold(true);
-    const QFont latinFont = sized(m_latin, height * 0.21);
+    const QFont latinFont = sized(m_latin, height * 0.2);
+    const qreal maxHintWidth = width * 0.4;
+    QFont hintFont = sized(m_latin, height * 0.175);
+    hintFont.setItalic(true);
+    if (const qreal natural = QFontMetricsF(hintFont).horizontalAdvance(hint); natural > maxHintWidth)
+        hintFont = sized(hintFont, hintFont.pixelSize() * maxHintWidth / natural);
     const QFontMetricsF nameMetrics(nameFont);
     const QFontMetricsF latinMetrics(latinFont);
-    const qreal nameWidth = std::max(nameMetrics.horizontalAdvance(name), latinMetrics.horizontalAdvance(latin));
-    const qreal nameHeight = nameMetrics.height() + (latin.isEmpty() ? 0 : latinMetrics.height());
-    const qreal nameTop = (height - nameHeight) / 2;
+    const QFontMetricsF hintMetrics(hintFont);
+    const qreal nameWidth = nameMetrics.horizontalAdvance(name);
+    const qreal gap = latin.isEmpty() ? 0 : latinMetrics.horizontalAdvance(QStringLiteral(" "));
+    const qreal nameLineWidth = nameWidth + gap + (latin.isEmpty() ? 0 : latinMetrics.horizontalAdvance(latin));
+    const qreal blockWidth = std::max(nameLineWidth, hint.isEmpty() ? 0 : hintMetrics.horizontalAdvance(hint));
+    const qreal blockHeight = nameMetrics.height() + (hint.isEmpty() ? 0 : hintMetrics.height());
+    const qreal nameTop = (height - blockHeight) / 2;
+    const qreal baseline = nameTop + nameMetrics.ascent();
     painter.setFont(nameFont);
     painter.setPen(kInk);
-    painter.drawText(QRectF(14, nameTop, nameWidth + 4, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     name);
+    painter.drawText(QPointF(14, baseline), name);
     if (!latin.isEmpty()) {
         painter.setFont(latinFont);
         painter.setPen(kSoftInk);
-        painter.drawText(QRectF(14, nameTop + nameMetrics.height(), nameWidth + 4, latinMetrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, latin);
+        painter.drawText(QPointF(14 + nameWidth + gap, baseline), latin);
+    }
+    if (!hint.isEmpty()) {
+        painter.setFont(hintFont);
+        painter.setPen(kSoftInk);
+        painter.drawText(QPointF(14, nameTop + nameMetrics.height() + hintMetrics.ascent()), hint);
     }
 
-    // Isolated, initial, medial, final, read from right to left; the
-    // tatweel shows the neighbour a form joins.
-    const QString letter = q(bareLetter(row.letter()));
-    const QString tatweel = QStringLiteral("ـ");
-    struct Form {
-        QString text;
-        int letter;  // which letter of `text` is the taught one
-        QString label;
-    };
-    std::vector<Form> forms{{letter, 1, QStringLiteral("önálló")}};
-    if (joinsToNext(bareLetter(row.letter()))) {
-        forms.push_back({letter + tatweel, 1, QStringLiteral("szó elején")});
-        forms.push_back({tatweel + letter + tatweel, 2, QStringLiteral("közepén")});
-    }
-    forms.push_back({tatweel + letter, 2, QStringLiteral("végén")});
-
+    const std::vector<FormCell> forms = letterForms(row);
     const QFont labelFont = sized(m_latin, std::max(10.0, height * 0.155));
     const QFontMetricsF labelMetrics(labelFont);
     const qreal labelTop = height - 4 - labelMetrics.height();
-    const qreal left = 14 + nameWidth + 18;
-    const qreal right = width - 10;
-    const qreal cell = (right - left) / qreal(forms.size());
+    const qreal left = 14 + blockWidth + 14;
+    const qreal right = width - 8;
+    // A cell for each form, wide enough for its label.
+    std::vector<qreal> cells;
+    qreal labelsWidth = 0;
+    for (const FormCell& form : forms) {
+        cells.push_back(labelMetrics.horizontalAdvance(form.label) + 6);
+        labelsWidth += cells.back();
+    }
+    const qreal spare = std::max(0.0, (right - left) - labelsWidth) / qreal(forms.size());
+    for (qreal& cell : cells)
+        cell += spare;
     const qreal formTop = 5;
     const qreal formRoom = labelTop - 1 - formTop;
 
     // One size for all forms: as large as the tallest and widest allow.
     auto shapeAll = [&](const QFont& font) {
         std::vector<std::unique_ptr<ShapedWord>> shaped;
-        for (const Form& form : forms)
+        for (const FormCell& form : forms)
             shaped.push_back(std::make_unique<ShapedWord>(form.text, font));
         return shaped;
     };
-    auto extent = [](const std::vector<std::unique_ptr<ShapedWord>>& shaped) {
+    auto extent = [&](const std::vector<std::unique_ptr<ShapedWord>>& shaped) {
         QRectF all;
-        qreal widest = 0;
-        for (const auto& s : shaped) {
-            all |= s->ink();
-            widest = std::max(widest, s->ink().width());
+        qreal tightest = 1e9;  // the smallest room a cell leaves for its form, as a share of the form
+        for (std::size_t i = 0; i < shaped.size(); ++i) {
+            all |= shaped[i]->ink();
+            tightest = std::min(tightest, (cells[i] - 8) / shaped[i]->ink().width());
         }
-        return std::pair{all, widest};
+        return std::pair{all, tightest};
     };
     QFont arabic = sized(m_arabic, height * 0.62);
     auto shaped = shapeAll(arabic);
-    const auto [natural, naturalWidest] = extent(shaped);
-    const qreal shrink = std::min({1.0, formRoom / natural.height(), (cell - 8) / naturalWidest});
+    const auto [natural, naturalRoom] = extent(shaped);
+    const qreal shrink = std::min({1.0, formRoom / natural.height(), naturalRoom});
     if (shrink < 1) {
         arabic = sized(m_arabic, arabic.pixelSize() * shrink);
         shaped = shapeAll(arabic);
     }
-    const auto [ink, widest] = extent(shaped);
+    const auto [ink, room] = extent(shaped);
     const qreal lineTop = formTop + (formRoom - ink.height()) / 2 - ink.top();
 
     painter.setFont(labelFont);
+    qreal cellRight = right;
     for (std::size_t i = 0; i < forms.size(); ++i) {
-        const qreal centre = right - cell * (qreal(i) + 0.5);
+        const qreal centre = cellRight - cells[i] / 2;
         const ShapedWord& form = *shaped[i];
         const qreal lineLeft = centre - form.ink().center().x();
-        form.draw(painter, QPointF(lineLeft + form.width(), lineTop), kJoinBlue, {forms[i].letter}, kLetterBlue);
+        form.draw(painter, QPointF(lineLeft + form.width(), lineTop), forms[i].atWork ? kInk : kJoinBlue, forms[i].taught,
+                  kLetterBlue);
         painter.setPen(kSoftInk);
-        painter.drawText(QRectF(centre - cell / 2, labelTop, cell, labelMetrics.height()), Qt::AlignCenter,
+        painter.drawText(QRectF(cellRight - cells[i], labelTop, cells[i], labelMetrics.height()), Qt::AlignCenter,
                          forms[i].label);
+        cellRight -= cells[i];
     }
     return image;
 }

@@ -63,6 +63,19 @@ private:
     QRectF m_ink;
 };
 
+// One cell of a letter picture: a form of the letter (or a syllable showing
+// it at work), which of its letters are the taught one, and its label.
+struct FormCell {
+    QString text;
+    std::vector<int> taught;
+    QString label;
+    bool atWork = false;  // a syllable: its other letters in ink, not the joining blue
+};
+// The cells of a letter row's picture, from right to left: its isolated,
+// initial, medial and final forms (a letter that never joins the next has
+// only the isolated and the joined one), then the syllables at work.
+std::vector<FormCell> letterForms(const PictureRow& row);
+
 // Draws the pictures of the letter pages and of the dictation from the
 // content table's rows. Needs a QGuiApplication and the fonts it names.
 class PicturePainter {
