@@ -3,6 +3,7 @@
 #include "base/FileBytes.h"
 #include "lessons/ArabicScript.h"
 #include "lessons/LessonTable.h"
+#include "lessons/PageList.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,46 @@ TEST_F(ShippedTable, EveryPageShowsItsLetterInEveryPlaceItsJoiningAllows)
         }
     }
     std::cout << report.str();
+}
+
+// A Hungarian tells the 28 letters apart by their names: no two letters
+// share one, and each has a hint of its sound.
+TEST_F(ShippedTable, EveryLetterHasAHungarianNameOfItsOwnAndAHint)
+{
+    std::map<std::string, std::string> letterOfName;
+    for (const PictureRow& row : table.rows()) {
+        if (row.role != PictureRole::Letter)
+            continue;
+        const std::string letter = bareLetter(row.letter());
+        EXPECT_FALSE(row.art.empty()) << row.control << " has no hint";
+        const auto [it, added] = letterOfName.emplace(row.hungarian, letter);
+        EXPECT_EQ(it->second, letter) << row.hungarian << " names both " << it->second << " and " << letter;
+    }
+    EXPECT_EQ(letterOfName.size(), 28u);
+}
+
+// Under a Hungarian locale a letter tab reads the letter its words teach and
+// its Hungarian name, as the letter picture spells it.
+TEST_F(ShippedTable, HungarianTabCaptionsAreTheLettersAndTheirNames)
+{
+    const PageList pages = PageList::parse(readFileBytes(PAGE_LIST));
+    std::set<std::string> captions;
+    for (const PageEntry& entry : pages.pages()) {
+        if (entry.kind != PageKind::Letter)
+            continue;
+        std::string letter;
+        std::string name;
+        for (const PictureRow* row : table.page(entry.letterPage)) {
+            if (row->role == PictureRole::Letter)
+                name = row->hungarian;
+            else if (row->role == PictureRole::Word)
+                letter = row->letter();
+        }
+        const std::string expected = letter + " " + name;
+        EXPECT_EQ(entry.hungarianCaption.substr(0, expected.size()), expected) << entry.sheet;
+        EXPECT_TRUE(captions.insert(entry.hungarianCaption).second) << entry.hungarianCaption << " twice";
+    }
+    EXPECT_EQ(captions.size(), 29u);
 }
 
 TEST_F(ShippedTable, GeometryStaysWithinThePageLayout)

@@ -48,12 +48,17 @@ struct Coverage {
     int black = 0;
 };
 
-Coverage coverage(const QImage& image, qreal left, qreal right)
+// Within the letter's own ink box, left and right edges inset by 30 %: a
+// neighbour's tail reaching under it (the bowl of a final غ under the ل of
+// بَالِغ) lies below the box.
+Coverage coverage(const QImage& image, const QRectF& box)
 {
     Coverage seen;
-    const qreal inset = (right - left) * 0.3;
-    for (int x = int(std::ceil(left + inset)); x <= int(std::floor(right - inset)); ++x) {
-        for (int y = 3; y < image.height() - 3; ++y) {
+    const qreal inset = box.width() * 0.3;
+    const int top = std::max(3, int(std::floor(box.top())));
+    const int bottom = std::min(image.height() - 4, int(std::ceil(box.bottom())));
+    for (int x = int(std::ceil(box.left() + inset)); x <= int(std::floor(box.right() - inset)); ++x) {
+        for (int y = top; y <= bottom; ++y) {
             const QColor c = image.pixelColor(x, y);
             if (c.blue() - c.red() > 80 && c.blue() > 140)
                 ++seen.blue;
@@ -73,12 +78,11 @@ TEST_F(WordPictures, EveryLetterLikeTheTaughtOneIsBlueAndNoOtherIs)
         SCOPED_TRACE(row.control + " " + row.arabic);
         const QImage picture = painter.render(row, 1);
         const ShapedWord word = painter.shapedWord(row);
-        const qreal lineLeft = painter.wordTopRight(row, word).x() - word.width();
+        const QPointF lineTopLeft = painter.wordTopRight(row, word) - QPointF(word.width(), 0);
         const std::vector<int> taught = row.taughtLetters();
         repeated += taught.size() > 1;
         for (int letter = 1; letter <= word.letterCount(); ++letter) {
-            const auto [left, right] = word.letterInk(letter);
-            const Coverage seen = coverage(picture, lineLeft + left, lineLeft + right);
+            const Coverage seen = coverage(picture, word.letterInkBox(letter).translated(lineTopLeft));
             if (std::find(taught.begin(), taught.end(), letter) != taught.end()) {
                 EXPECT_GT(seen.blue, 0) << "letter " << letter << " is not blue";
                 EXPECT_EQ(seen.black, 0) << "letter " << letter << " is partly black";

@@ -107,6 +107,29 @@ TEST_P(Translated, TabCaptions)
     }
 }
 
+// Letter tabs read the letter and its Hungarian name under a Hungarian
+// locale, so that Ta and Ta, Kaaf and kaaf, Ha and Haa are told apart; under
+// any other they keep the series' captions.
+TEST_P(Translated, LetterTabsReadTheLetterAndItsHungarianName)
+{
+    const Expected& e = GetParam();
+    const Translations translations(*qApp, QLocale(QString::fromLatin1(e.locale)));
+    testing::LessonWindow lesson;
+    const QTabWidget* pages = lesson.form->PageControl1();
+    const QStringList english{"Alif 2", "Alif 1", "Baa",   "Ta",    "Tha", "Jim",   "Ha",   "hkaa",
+                              "Dal",    "Dhal",   "Ra",    "Zin",   "Sin", "Chin",  "Sad",  "thad",
+                              "Ta",     "tha",    "aayn",  "Ghayn", "Faa", "Kaaf",  "kaaf", "Lam",
+                              "Mim",    "Noun",   "Haa",   "Waw",   "Yaa", "Dictation"};
+    const QStringList hungarian{
+        "أ Alif", "ا Alif (á)", "ب Bá",   "ت Tá",  "ث Ṯá",  "ج Dzsím", "ح Ḥá",  "خ Ḫá", "د Dál",  "ذ Ḏál",
+        "ر Rá",   "ز Záj",      "س Szín", "ش Sín", "ص Ṣzád", "ض Ḍád",  "ط Ṭá",  "ظ Ẓá", "ع ʿAjn", "غ Ġajn",
+        "ف Fá",   "ق Qáf",      "ك Káf",  "ل Lám", "م Mím", "ن Nún",   "ه Há",  "و Váv", "ي Já",  "Dictation"};
+    const QStringList& expected = e.hungarian ? hungarian : english;
+    ASSERT_GE(pages->count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(pages->tabText(i), expected[i]) << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, Translated, ::testing::ValuesIn(kLocales),
                          [](const auto& info) { return std::string(info.param.locale); });
 

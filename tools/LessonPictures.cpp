@@ -133,11 +133,10 @@ void ShapedWord::draw(QPainter& painter, QPointF topRight, const QColor& ink, co
     }
 }
 
-std::pair<qreal, qreal> ShapedWord::letterInk(int letter) const
+QRectF ShapedWord::letterInkBox(int letter) const
 {
     const Letter& range = m_letters.at(std::size_t(letter - 1));
-    qreal low = 1e9;
-    qreal high = -1e9;
+    QRectF ink;
     for (const QGlyphRun& run : m_layout.glyphRuns(range.from, range.length)) {
         const QRawFont font = run.rawFont();
         const auto glyphs = run.glyphIndexes();
@@ -148,12 +147,18 @@ std::pair<qreal, qreal> ShapedWord::letterInk(int letter) const
             // over their letter and say nothing about its neighbours.
             if (advances[i].x() <= 0)
                 continue;
-            const QRectF box = font.boundingRect(glyphs[i]).translated(positions[i]);
-            low = std::min(low, box.left() - m_left);
-            high = std::max(high, box.right() - m_left);
+            ink |= font.boundingRect(glyphs[i]).translated(positions[i] - QPointF(m_left, 0));
         }
     }
-    return {low, high};
+    return ink;
+}
+
+std::pair<qreal, qreal> ShapedWord::letterInk(int letter) const
+{
+    const QRectF ink = letterInkBox(letter);
+    if (ink.isNull())
+        return {1e9, -1e9};  // no glyph of its own
+    return {ink.left(), ink.right()};
 }
 
 double ShapedWord::overlap(int letter) const

@@ -47,6 +47,9 @@ public:
     // Left and right edge of the ink of the `letter`-th letter's own glyphs
     // (its vowel signs left out), relative to the line's left end.
     std::pair<qreal, qreal> letterInk(int letter) const;
+    // The same letter's ink box, relative to the line's top left corner;
+    // empty for a letter drawn by its neighbour's glyph.
+    QRectF letterInkBox(int letter) const;
 
 private:
     struct Letter {
