@@ -17,7 +17,7 @@ std::vector<LessonLetter> lessonLetters(const LessonTable& table)
         const std::string letter = bareLetter(row.letter());
         if (std::any_of(letters.begin(), letters.end(), [&](const LessonLetter& l) { return l.letter == letter; }))
             continue;
-        letters.push_back({letter, int(letters.size()) + 1, row.arabic, row.hungarian, row.english, row.sound});
+        letters.push_back({letter, int(letters.size()) + 1, row.letterName(), row.hungarian, row.english, row.sound});
     }
     if (letters.empty())
         throw LessonError("The letter page table teaches no letter");
