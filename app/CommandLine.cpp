@@ -3,6 +3,7 @@
 
 #include "base/Folders.h"
 #include "base/LessonError.h"
+#include "app/SoundPlugin.h"
 #include "audio/RecordingPlayer.h"
 #include "dictation/WordListCheck.h"
 
@@ -97,7 +98,8 @@ int runCommandLine(int argc, char** argv)
         foldersForExecutable(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
     const std::string list =
         files.isEmpty() ? wordListPath(folders) : QFile::encodeName(files.front()).toStdString();
-    RecordingPlayer player;
+    SoundDevice sound(soundPluginIn(folders.ProgramDir));
+    RecordingPlayer player(sound);
     WordListCheck checker(folders, player);
     try {
         const WordListCheck::Summary summary = checker.run(list, std::cout);

@@ -114,9 +114,15 @@ QString loadStyleSheet()
 
 }  // namespace
 
-TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors)
-    : m_errors(errors), m_content(loadContent())
+TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors, SoundDevice& sound)
+    : m_errors(errors), m_sound(sound), m_content(loadContent()), m_player(sound, RecordingPlayer::Patience::WhileOpen)
 {
+    // A recording the device took long over, or refused once it was open,
+    // is reported on the window's thread like any other failure.
+    m_sound.setLateReport([this](const EMCIDeviceError& error) {
+        QMetaObject::invokeMethod(
+            this, [this, error] { m_errors.run([&error] { throw error; }); }, Qt::QueuedConnection);
+    });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kWindowCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -171,13 +177,16 @@ void TForm1::applySkin()
         slider->setStyleSheet(skin);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    m_sound.setLateReport(nullptr);
+}
 
 void TForm1::buildPages()
 {
     // The one handler behind every letter and word picture.
     const LetterPage::Activate play = [this](const std::string& sound) {
-        m_errors.run([&] { PlayRecording(m_player, m_folders.VoiceDir + sound); });
+        m_errors.run([&] { m_player.play(m_folders.VoiceDir + sound); });
     };
     // The tabs' captions follow the interface's language.
     const bool hungarian = QLocale().language() == QLocale::Hungarian;

@@ -16,21 +16,23 @@ namespace lesson {
 
 class DictationPage;
 class ErrorDisplay;
+class SoundDevice;
 
 // The program's name, which titles its error boxes, and its window's caption.
 inline const QString kApplicationTitle = QStringLiteral("Tallovan (lesson 5)");
 inline const QString kWindowCaption = QStringLiteral("Tallovan  (Hungarian Version )  Lesson 05");
 
 // The lesson window: the pages of the page list (lessons/pages.tsv), the
-// letter pages and the Dictation page. It owns the one recording player, and
-// every handler it wires reports through `errors`.
+// letter pages and the Dictation page. Its pages play through one player on
+// the process's sound device, and every handler it wires reports through
+// `errors`, late failures of the device included.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // `executablePath` is the running program's real path, as the bytes the
     // system names it by (they need not be text in any encoding); the
     // lesson's folders sit beside it.
-    TForm1(const std::string& executablePath, ErrorDisplay& errors);
+    TForm1(const std::string& executablePath, ErrorDisplay& errors, SoundDevice& sound);
     ~TForm1() override;
 
     const ProgramFolders& folders() const { return m_folders; }
@@ -52,6 +54,7 @@ private:
     // The pages refer to the folders, the tables and the player: declared
     // after them, the pages go first when the window is destroyed.
     ErrorDisplay& m_errors;
+    SoundDevice& m_sound;
     ProgramFolders m_folders;
     const LessonContent m_content;
     RecordingPlayer m_player;

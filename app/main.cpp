@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 #include "app/QuitOnSignals.h"
+#include "app/SoundPlugin.h"
 #include "app/TForm1.h"
 #include "app/Translations.h"
 #include "base/Folders.h"
@@ -27,7 +28,9 @@ int main(int argc, char** argv)
     std::string executable = lesson::runningExecutablePath();
     if (executable.empty())
         executable = QFile::encodeName(QApplication::applicationFilePath()).toStdString();
-    lesson::TForm1 form(executable, errors);
+    // Outlives the window, whose pages play through it.
+    lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(executable).ProgramDir));
+    lesson::TForm1 form(executable, errors, sound);
     if (const int status = quitOnSignals.exitStatus())
         return status;
     form.show();

@@ -5,6 +5,23 @@
 
 namespace lesson {
 
+bool staysInsideFolder(std::string_view name)
+{
+    long depth = 0;
+    while (!name.empty()) {
+        const auto cut = name.find(kSeparator);
+        const std::string_view part = name.substr(0, cut);
+        name = cut == std::string_view::npos ? std::string_view() : name.substr(cut + 1);
+        if (part == "..") {
+            if (--depth < 0)
+                return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+    }
+    return true;
+}
+
 std::string runningExecutablePath()
 {
     std::string path(256, '\0');

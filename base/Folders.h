@@ -28,6 +28,13 @@ inline constexpr std::string_view kWordListName = "m.txt";
 // The word list the dictation reads: files/m.txt beside the program.
 std::string wordListPath(const ProgramFolders& folders);
 
+// Whether `name`, appended to one of the folders, names something inside it.
+// A ".." may go back down what the name went up, never above where it began:
+// a word list is a file teachers pass around, and its names must not reach
+// anything else on the disk. A name starting with the separator is appended
+// too, so it stays inside as well.
+bool staysInsideFolder(std::string_view name);
+
 // The running program's own path as the system gives it, bytes that need
 // not be text in any encoding; empty when the system does not say.
 std::string runningExecutablePath();

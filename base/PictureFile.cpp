@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace lesson {
@@ -46,6 +47,24 @@ PictureKind pictureKindOf(const std::string& path)
             return kind;
     }
     throw LessonError(ErrorTexts::unknownExtension, {extension});
+}
+
+bool pngChunkRunsPastTheEnd(std::string_view bytes)
+{
+    static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.substr(0, 8) != kSignature)
+        return false;
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        std::uint32_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
+        if (length > bytes.size() - at - 8)
+            return true;
+        if (bytes.compare(at + 4, 4, "IEND") == 0)
+            break;
+        at += 12 + std::size_t(length);
+    }
+    return false;
 }
 
 }  // namespace lesson

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lesson {
 
@@ -18,5 +19,12 @@ std::string doubleSizeFile(const std::string& file);
 // The decoder a picture file needs, chosen by its extension without regard to
 // case. Throws "Unknown picture file extension (.ext)" for any other name.
 PictureKind pictureKindOf(const std::string& path);
+
+// A PNG whose chunk claims more bytes than the file has left. libpng sets
+// aside a chunk's declared length before reading it, so a few hundred bytes
+// claiming a 2 GB text chunk cost seconds and gigabytes before the picture is
+// found unreadable; such a chunk can never be read, and the file is refused
+// before a decoder sees it. False for anything that is not a PNG.
+bool pngChunkRunsPastTheEnd(std::string_view bytes);
 
 }  // namespace lesson

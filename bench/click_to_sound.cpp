@@ -12,6 +12,7 @@
 // test extension, as from a mouse, at a random moment within the audio
 // period; the latency is from just before the click until the first frame at
 // or above -30 dBFS.
+#include "app/SoundPlugin.h"
 #include "app/TForm1.h"
 #include "lessons/LetterPage.h"
 #include "tests/OffscreenApp.h"
@@ -409,7 +410,8 @@ Word firstWord(int& argc, char** argv, const std::string& lessonDir)
 {
     lesson::testing::OffscreenApp app(argc, argv);
     lesson::ErrorDisplay errors([](const QString& text) { fail("error box: " + text.toStdString()); });
-    lesson::TForm1 form(lessonDir + "/Project1", errors);
+    lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(lessonDir + "/Project1").ProgramDir));
+    lesson::TForm1 form(lessonDir + "/Project1", errors, sound);
     form.show();
     QCoreApplication::processEvents();
     QWidget* page = form.PageControl1()->widget(0);

@@ -8,6 +8,7 @@
 #include "widgets/ErrorDisplay.h"
 #include "widgets/PictureView.h"
 #include "tests/OffscreenApp.h"
+#include "app/SoundPlugin.h"
 #include "app/TForm1.h"
 #include "lessons/LetterPage.h"
 
@@ -66,7 +67,8 @@ int main(int argc, char** argv)
     });
     const long atStart = bench::residentKiB();
 
-    lesson::TForm1 form(LESSON_DIR "/Project1", errors);
+    lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(LESSON_DIR "/Project1").ProgramDir));
+    lesson::TForm1 form(LESSON_DIR "/Project1", errors, sound);
     const auto showStart = Clock::now();
     form.show();
     settle();

@@ -9,6 +9,7 @@
 #include "Rss.h"
 
 #include "widgets/ErrorDisplay.h"
+#include "app/SoundPlugin.h"
 #include "app/TForm1.h"
 #include "tests/OffscreenApp.h"
 #include "audio/RecordingPlayer.h"
@@ -53,7 +54,8 @@ int main(int argc, char** argv)
 
     QStringList shown;
     lesson::ErrorDisplay errors([&shown](const QString& text) { shown << text; });
-    lesson::TForm1 form(lessonDir + "/Project1", errors);
+    lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(lessonDir + "/Project1").ProgramDir));
+    lesson::TForm1 form(lessonDir + "/Project1", errors, sound);
     form.show();
     form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
     QCoreApplication::processEvents();
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
     const auto play = [&](int i) {
         const bool shouldOpen = i % 3 == 0;
         try {
-            lesson::PlayRecording(form.MediaPlayer1(), shouldOpen ? good : i % 3 == 1 ? missing : corrupt);
+            form.MediaPlayer1().play(shouldOpen ? good : i % 3 == 1 ? missing : corrupt);
             unexpected += !shouldOpen;
         } catch (const lesson::EMCIDeviceError&) {
             unexpected += shouldOpen;

@@ -34,7 +34,8 @@ export SDL_AUDIODRIVER=dummy
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-# One run: prints "<ms until viewable> <VmRSS kB>".
+# One run: prints "<us until viewable> <VmRSS kB> <CPU ms until viewable>
+# <shared libraries mapped when viewable>".
 measure() {
   local program=$1 title=$2
   shift 2
@@ -50,6 +51,10 @@ measure() {
     exit 1
   fi
   end=$(date +%s%N)
+  # User and system time so far, in clock ticks, and the libraries loaded.
+  local ticks libs
+  ticks=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  libs=$(awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" | sort -u | wc -l)
   sleep "$settle"
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
   "$x11_window" close "$title" 5000 || true
@@ -59,7 +64,7 @@ measure() {
   done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "$(( (end - start) / 1000 )) $rss"
+  echo "$(( (end - start) / 1000 )) $rss $(( ticks * 1000 / $(getconf CLK_TCK) )) $libs"
 }
 
 median() {
@@ -71,14 +76,14 @@ measure "$minimal_program" "$minimal_title" >/dev/null
 measure "$minimal_program" "$text_title" --text >/dev/null
 measure "$lesson_program" "$lesson_title" >/dev/null
 
-minimal_us=() minimal_rss=() lesson_us=() lesson_rss=() text_us=()
+minimal_us=() minimal_rss=() lesson_us=() lesson_rss=() text_us=() text_rss=() text_cpu=() lesson_cpu=()
 for ((i = 0; i < runs; ++i)); do
-  read -r us rss < <(measure "$minimal_program" "$minimal_title")
+  read -r us rss cpu libs < <(measure "$minimal_program" "$minimal_title")
   minimal_us+=("$us") minimal_rss+=("$rss")
-  read -r us rss < <(measure "$minimal_program" "$text_title" --text)
-  text_us+=("$us")
-  read -r us rss < <(measure "$lesson_program" "$lesson_title")
-  lesson_us+=("$us") lesson_rss+=("$rss")
+  read -r us rss cpu libs < <(measure "$minimal_program" "$text_title" --text)
+  text_us+=("$us") text_rss+=("$rss") text_cpu+=("$cpu") text_libs=$libs
+  read -r us rss cpu libs < <(measure "$lesson_program" "$lesson_title")
+  lesson_us+=("$us") lesson_rss+=("$rss") lesson_cpu+=("$cpu") lesson_libs=$libs
 done
 
 m_us=$(printf '%s\n' "${minimal_us[@]}" | median)
@@ -86,13 +91,17 @@ l_us=$(printf '%s\n' "${lesson_us[@]}" | median)
 t_us=$(printf '%s\n' "${text_us[@]}" | median)
 m_rss=$(printf '%s\n' "${minimal_rss[@]}" | median)
 l_rss=$(printf '%s\n' "${lesson_rss[@]}" | median)
+t_rss=$(printf '%s\n' "${text_rss[@]}" | median)
+t_cpu=$(printf '%s\n' "${text_cpu[@]}" | median)
+l_cpu=$(printf '%s\n' "${lesson_cpu[@]}" | median)
 # Each lesson run against the text window run just before it: steadier than
 # the ratio of medians when something else loads the machine for a while.
 paired=$(for ((i = 0; i < runs; ++i)); do
   awk -v l="${lesson_us[i]}" -v t="${text_us[i]}" 'BEGIN { print l / t }'
 done | median)
 
-awk -v runs="$runs" -v mu="$m_us" -v tu="$t_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v paired="$paired" \
+awk -v tc="$t_cpu" -v lc="$l_cpu" -v tr="$t_rss" -v tl="$text_libs" -v ll="$lesson_libs" \
+    -v runs="$runs" -v mu="$m_us" -v tu="$t_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v paired="$paired" \
     -v mall="${minimal_us[*]}" -v tall="${text_us[*]}" -v lall="${lesson_us[*]}" 'BEGIN {
   ratio = lu / tu
   diff = (lr - mr) / 1024
@@ -104,6 +113,10 @@ awk -v runs="$runs" -v mu="$m_us" -v tu="$t_us" -v lu="$l_us" -v mr="$m_rss" -v 
   printf "  median of paired ratios lesson/text: %5.2f  (information)\n", paired
   printf "  ratio lesson/empty window          : %5.2f  (information: the empty one never loads the fonts)\n", lu / mu
   printf "  memory lesson - empty window       : %5.1f MB  (target <= 25 MB: %s)\n", diff, diff <= 25 ? "met" : "MISSED"
+  printf "  CPU until viewable: text window %.0f ms, lesson %.0f ms (10 ms ticks)\n", tc, lc
+  printf "  ratio lesson/text window CPU      : %5.2f  (target <= 1.2: %s)\n", lc / tc, lc <= 1.2 * tc ? "met" : "MISSED"
+  printf "  ratio lesson/text window VmRSS    : %5.2f  (%.1f MB against %.1f MB; target <= 1.3 after use, see pages memory)\n", lr / tr, lr / 1024, tr / 1024
+  printf "  shared libraries mapped just after viewable: text window %d, lesson %d (the sound plugin follows the first paint)\n", tl, ll
   n = split(tall, t, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", t[i] / 1000)
   printf "  text window runs (ms):%s\n", s
   n = split(mall, m, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", m[i] / 1000)

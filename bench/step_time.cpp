@@ -4,6 +4,7 @@
 // step costs above that is the page's own overhead.
 #include "widgets/ErrorDisplay.h"
 #include "tests/OffscreenApp.h"
+#include "app/SoundPlugin.h"
 #include "app/TForm1.h"
 #include "audio/RecordingPlayer.h"
 #include "dictation/DictationPage.h"
@@ -73,7 +74,8 @@ int run()
         ++reported;
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));
     });
-    lesson::TForm1 form(LESSON_DIR "/Project1", errors);
+    lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(LESSON_DIR "/Project1").ProgramDir));
+    lesson::TForm1 form(LESSON_DIR "/Project1", errors, sound);
     form.show();
     form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
     QCoreApplication::processEvents();
@@ -88,7 +90,8 @@ int run()
         return 1;
     }
 
-    lesson::RecordingPlayer player;
+    // A second view of the same device, as every player is.
+    lesson::RecordingPlayer player(sound);
     const auto bare = [&](std::size_t index) {
         const Entry& entry = entries[index % entries.size()];
         const lesson::RgbImage caption = lesson::decodeJpeg(lesson::readFileBytes(entry.caption), entry.caption);

@@ -5,6 +5,8 @@
 
 #include "dictation/Pace.h"
 
+#include "base/LessonError.h"
+
 namespace lesson {
 
 void Dictation::loadList()
@@ -77,14 +79,24 @@ void Dictation::step()
     m_presented = m_wordIndex;
     showProgress();
     const std::string& entry = m_list.entry(m_wordIndex);
-    const std::string caption = ExtractBetween(entry, '[', ']');
-    const std::string picture = ExtractBetween(entry, '(', ')');
-    const std::string recording = ExtractBetween(entry, '{', '}');
-    m_view.showCaptionPicture(m_folders.ImagesDir + caption);
-    m_view.showWordPicture(m_folders.ImagesDir + picture);
-    m_shownRecording = m_folders.VoiceDir + recording;
+    // Every name is checked before any file is opened: a line that reaches
+    // outside the lesson's folders opens nothing at all.
+    const std::string caption = fileOfEntry(m_folders.ImagesDir, ExtractBetween(entry, '[', ']'));
+    const std::string picture = fileOfEntry(m_folders.ImagesDir, ExtractBetween(entry, '(', ')'));
+    const std::string recording = fileOfEntry(m_folders.VoiceDir, ExtractBetween(entry, '{', '}'));
+    m_view.showCaptionPicture(caption);
+    m_view.showWordPicture(picture);
+    m_shownRecording = recording;
     m_view.playRecording(*m_shownRecording);
     ++m_wordIndex;
+}
+
+std::string Dictation::fileOfEntry(const std::string& folder, const std::string& name) const
+{
+    if (!staysInsideFolder(name))
+        throw LessonError(ErrorTexts::nameLeavesFolder,
+                          {std::string(kWordListName), std::to_string(m_list.lineNumber(m_wordIndex)), shownPath(name), shownPath(folder)});
+    return folder + name;
 }
 
 void Dictation::replay()

@@ -65,6 +65,9 @@ public:
 private:
     void enter(Phase phase);
     Message progressText() const;
+    // `folder` + `name` of the entry being presented; throws, naming the line
+    // and the name, when the name leads outside the folder.
+    std::string fileOfEntry(const std::string& folder, const std::string& name) const;
 
     ProgramFolders m_folders;
     DictationView& m_view;

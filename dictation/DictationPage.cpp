@@ -142,7 +142,7 @@ void DictationPage::showWordPicture(const std::string& path)
 
 void DictationPage::playRecording(const std::string& path)
 {
-    PlayRecording(m_player, path);
+    m_player.play(path);
 }
 
 void DictationPage::showWordCount(const Message& text)

@@ -55,7 +55,7 @@ const std::string& WordListCheck::pictureProblem(const std::string& path)
 
 const std::string& WordListCheck::recordingProblem(const std::string& path)
 {
-    return remembered(m_recordings, path, [this, &path] { PlayRecording(m_player, path); });
+    return remembered(m_recordings, path, [this, &path] { m_player.play(path); });
 }
 
 WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostream& out)
@@ -90,8 +90,17 @@ WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostr
                 problems = true;
                 continue;
             }
-            const std::string& problem = field.picture ? pictureProblem(m_folders.ImagesDir + name)
-                                                       : recordingProblem(m_folders.VoiceDir + name);
+            const std::string& folder = field.picture ? m_folders.ImagesDir : m_folders.VoiceDir;
+            if (!staysInsideFolder(name)) {
+                // Not even tried: whether such a file exists is no business
+                // of a word list.
+                out << where << field.name << " (" << shownPath(name) << "): the name leads outside the folder "
+                    << shownPath(folder) << "\n";
+                problems = true;
+                continue;
+            }
+            const std::string& problem =
+                field.picture ? pictureProblem(folder + name) : recordingProblem(folder + name);
             if (!problem.empty()) {
                 out << where << field.name << " (" << shownPath(name) << "): " << problem << "\n";
                 problems = true;

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "widgets/ErrorDisplay.h"
+#include "app/SoundPlugin.h"
 #include "app/TForm1.h"
 
 #include "QtPrinters.h"
 #include "TempDir.h"
 
 #include <QString>
+#include <QTest>
 #include <QStringList>
 
 #include <filesystem>
@@ -22,12 +24,22 @@ public:
     LessonWindow() : LessonWindow(LESSON_DIR "/Project1") {}
     explicit LessonWindow(const std::string& executable)
         : errors([this](const QString& text) { shown << text; }),
-          form(std::make_unique<TForm1>(executable, errors))
+          form(std::make_unique<TForm1>(executable, errors, sound))
     {
+    }
+
+    // Opens the sound device as the window does once on screen, and waits
+    // for it: a click then plays before it returns, or reports at once.
+    bool openSound()
+    {
+        sound.prepare();
+        return QTest::qWaitFor([this] { return sound.isOpen(); }, 5000);
     }
 
     QStringList shown;
     ErrorDisplay errors;
+    // The build's plugin, wherever the window's program is.
+    SoundDevice sound{soundPluginIn(LESSON_DIR "/")};
     std::unique_ptr<TForm1> form;
 };
 

@@ -243,7 +243,7 @@ std::vector<BadInput> badInputs()
          .shown = "Cannot open file @images/oroszl\xc3\xa1n.jpg."},
         {.name = "ParentFolderInAName",
          .list = "[oroszlan.jpg] (../lion.jpg) {a1.mp3}\r\n",
-         .shown = "Cannot open file @images/../lion.jpg."},
+         .shown = "m.txt, line 1: the name ../lion.jpg leads outside the folder @images/."},
         {.name = "ZeroByteJpeg",
          .list = kEntry,
          .files = {{"images/lion.jpg", ""}},
@@ -274,15 +274,15 @@ std::vector<BadInput> badInputs()
         {.name = "ZeroByteRecording",
          .list = kEntry,
          .files = {{"voice/a1.mp3", ""}},
-         .shown = "Couldn't read first 12 bytes of audio data (@voice/a1.mp3)"},
+         .shown = "Cannot play @voice/a1.mp3: the lesson plays MP3, WAV and AIFF recordings only."},
         {.name = "TextInARecording",
          .list = kEntry,
          .files = {{"voice/a1.mp3", "this is a word list, not a recording\r\n"}},
-         .shown = "ModPlug_Load failed (@voice/a1.mp3)"},
+         .shown = "Cannot play @voice/a1.mp3: the lesson plays MP3, WAV and AIFF recordings only."},
         {.name = "TruncatedRecordingHeader",
          .list = kEntry,
          .files = {{"voice/a1.mp3", recording.substr(0, 5)}},
-         .shown = "Couldn't read first 12 bytes of audio data (@voice/a1.mp3)"},
+         .shown = "mpg123_getformat: Message: I am done with this track. (@voice/a1.mp3)"},
 
         // Once ended the program: SDL divides by the channel count's low byte.
         {.name = "WaveClaimingNoChannels",
@@ -317,7 +317,7 @@ std::vector<BadInput> badInputs()
         // The name climbs out of the lesson to the device itself.
         {.name = "CharacterDeviceAsRecording",
          .list = "[oroszlan.jpg] (lion.jpg) {" + kToRoot + "dev/zero}\r\n",
-         .shown = "Couldn't open @voice/" + kToRoot + "dev/zero."},
+         .shown = "m.txt, line 1: the name " + kToRoot + "dev/zero leads outside the folder @voice/."},
         {.name = "LinkToADeviceAsRecording",
          .list = kEntry,
          .shown = "Couldn't open @voice/a1.mp3.",
@@ -495,7 +495,11 @@ protected:
             ASSERT_TRUE(lesson->shown.isEmpty()) << shown().toStdString();
         }
     }
-    void openWindow() { lesson = std::make_unique<LessonWindow>(dir.dir() + "Project1"); }
+    void openWindow()
+    {
+        lesson = std::make_unique<LessonWindow>(dir.dir() + "Project1");
+        ASSERT_TRUE(lesson->openSound());
+    }
     void pressBeginOrStop()
     {
         QTest::mouseClick(lesson->form->findChild<QPushButton*>("Button5"), Qt::LeftButton);

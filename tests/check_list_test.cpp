@@ -3,6 +3,7 @@
 // program, in a lesson folder of its own, with no window system and a sound
 // driver that would leave a file behind if anything were played.
 #include "audio/RecordingPlayer.h"
+#include "sdlsound/SdlBackend.h"
 
 #include "TempDir.h"
 
@@ -36,6 +37,9 @@ std::vector<std::string> linesOf(const QByteArray& bytes)
     return lines;
 }
 
+// The program finds its sound plugin beside it.
+constexpr const char* kSoundPlugin = SOUND_PLUGIN;
+
 const std::string kGood = "[oroszlan.jpg] (lion.jpg) {a1.mp3}";
 
 class CheckListTest : public ::testing::Test {
@@ -43,7 +47,7 @@ protected:
     void SetUp() override
     {
         // A copy, not a link: the program finds its folders from its real path.
-        for (const char* file : {"Project1", "images/oroszlan.jpg", "images/lion.jpg", "voice/a1.mp3"}) {
+        for (const char* file : {"Project1", "images/oroszlan.jpg", "images/lion.jpg", "voice/a1.mp3", kSoundPlugin}) {
             std::filesystem::create_directories((dir.path() / file).parent_path());
             std::filesystem::copy(std::filesystem::path(LESSON_DIR) / file, dir.path() / file);
         }
@@ -75,9 +79,10 @@ protected:
 std::string playerError(const std::string& path)
 {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    RecordingPlayer player;
+    SoundDevice sound(makeSdlBackend);
+    RecordingPlayer player(sound);
     try {
-        PlayRecording(player, path);
+        player.play(path);
     } catch (const LessonError& error) {
         return error.what();
     }
@@ -116,6 +121,41 @@ TEST_F(CheckListTest, NamesEveryProblemByLineFieldAndFile)
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CheckListTest, NamesThatClimbOutOfTheFoldersAreRefusedUntried)
+{
+    // Each name leads to a file that exists and would work: only the
+    // refusal to follow it can make the line fail.
+    dir.write("outside.jpg", "");
+    std::filesystem::copy(dir.path() / "images/lion.jpg", dir.path() / "outside.jpg",
+                          std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(dir.path() / "voice/a1.mp3", dir.path() / "outside.mp3");
+    const struct {
+        std::string line;
+        std::string problem;
+    } cases[] = {
+        {"[../outside.jpg] (lion.jpg) {a1.mp3}", "caption (../outside.jpg): the name leads outside the folder " +
+                                                     dir.dir() + "images/"},
+        {"[oroszlan.jpg] (x/../../outside.jpg) {a1.mp3}",
+         "picture (x/../../outside.jpg): the name leads outside the folder " + dir.dir() + "images/"},
+        {"[oroszlan.jpg] (lion.jpg) {../outside.mp3}",
+         "recording (../outside.mp3): the name leads outside the folder " + dir.dir() + "voice/"},
+        {"[oroszlan.jpg] (lion.jpg) {../images/../outside.mp3}",
+         "recording (../images/../outside.mp3): the name leads outside the folder " + dir.dir() + "voice/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        dir.write("files/m.txt", kGood + "\n" + c.line + "\n");
+        const CheckRun run = check({QStringLiteral("--check-list")});
+        EXPECT_EQ(run.out, (std::vector<std::string>{"m.txt:2: " + c.problem, "2 entries, 1 with problems"}));
+        EXPECT_EQ(run.exitStatus, 1);
+    }
+    // Down and back up again stays inside.
+    std::filesystem::create_directories(dir.path() / "images/x");
+    std::filesystem::create_directories(dir.path() / "voice/y");
+    dir.write("files/m.txt", "[./oroszlan.jpg] (x/../lion.jpg) {y/../a1.mp3}\n");
+    EXPECT_EQ(check({QStringLiteral("--check-list")}).out, std::vector<std::string>{"1 entry, 0 with problems"});
 }
 
 TEST_F(CheckListTest, ExitStatusSaysWhetherTheListWorks)

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace lesson {
 namespace {
@@ -25,6 +26,7 @@ using testing::LessonWindow;
 
 class DictationPageTest : public ::testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(lesson.openSound()); }
     template <typename T>
     T* control(const char* name)
     {
@@ -173,13 +175,13 @@ TEST_F(DictationPageTest, TheWordPictureReplaysTheShownEntry)
     ASSERT_NE(ExtractBetween(list.entry(2), '{', '}'), ExtractBetween(list.entry(1), '{', '}'));
 
     // Another recording in between, so that a replay is seen to happen.
-    PlayRecording(player, lessonDir + "/voice/1.mp3");
+    player.play(lessonDir + "/voice/1.mp3");
     QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_EQ(player.fileName(), shown);
     EXPECT_TRUE(player.isPlaying());
 
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        PlayRecording(player, lessonDir + "/voice/1.mp3");
+        player.play(lessonDir + "/voice/1.mp3");
         picture->setFocus();
         QTest::keyClick(picture, key);
         EXPECT_EQ(player.fileName(), shown) << key;
@@ -211,6 +213,42 @@ TEST(DictationPageErrors, BrokenEntryIsReportedAndTriedAgain)
     lesson.errors.run([page] { page->Timer1Timer(); });
     EXPECT_EQ(lesson.shown.size(), 1);
     EXPECT_EQ(page->dictation().wordIndex(), 1u);
+}
+
+TEST(DictationPageNames, LinesThatClimbOutOfTheFoldersShowABoxAndOpenNothing)
+{
+    testing::TempDir dir;
+    for (const char* file : {"images/oroszlan.jpg", "images/lion.jpg", "voice/a1.mp3"})
+        testing::copyFromLesson(dir, file);
+    // Each name reaches a file that exists and would work.
+    testing::copyFromLesson(dir, "images/nyul.jpg");
+    std::filesystem::rename(dir.path() / "images/nyul.jpg", dir.path() / "outside.jpg");
+    testing::copyFromLesson(dir, "voice/a2.mp3");
+    std::filesystem::rename(dir.path() / "voice/a2.mp3", dir.path() / "outside.mp3");
+    const struct {
+        const char* line;
+        const char* name;
+        const char* folder;
+    } cases[] = {
+        {"[../outside.jpg] (lion.jpg) {a1.mp3}", "../outside.jpg", "images/"},
+        {"[oroszlan.jpg] (sub/../../outside.jpg) {a1.mp3}", "sub/../../outside.jpg", "images/"},
+        {"[oroszlan.jpg] (lion.jpg) {../outside.mp3}", "../outside.mp3", "voice/"},
+        {"[oroszlan.jpg] (lion.jpg) {../../../../../../../../etc/passwd}", "../../../../../../../../etc/passwd",
+         "voice/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        dir.write("files/m.txt", std::string(c.line) + "\n");
+        LessonWindow lesson(dir.dir() + "Project1");
+        ASSERT_TRUE(lesson.openSound());
+        QTest::mouseClick(lesson.form->findChild<QPushButton*>("Button5"), Qt::LeftButton);
+        ASSERT_EQ(lesson.shown.size(), 1);
+        EXPECT_EQ(lesson.shown[0].toStdString(), std::string("m.txt, line 1: the name ") + c.name +
+                                                     " leads outside the folder " + dir.dir() + c.folder + ".");
+        EXPECT_TRUE(lesson.form->findChild<PictureView*>("Image285")->picture().isNull()) << "no caption shown";
+        EXPECT_TRUE(lesson.form->findChild<PictureView*>("Image286")->picture().isNull()) << "no picture shown";
+        EXPECT_EQ(lesson.form->MediaPlayer1().fileName(), "") << "no recording opened";
+    }
 }
 
 }  // namespace

@@ -159,6 +159,41 @@ struct BlankLines {
 };
 constexpr int kFails = -1;
 
+TEST_F(DictationTest, NamesThatClimbOutOfTheFoldersOpenNothingAndNameTheLine)
+{
+    const struct {
+        const char* line;
+        const char* name;
+        const char* folder;
+    } cases[] = {
+        {"[../../../../etc/passwd.jpg] (en0.jpg) {a0.mp3}", "../../../../etc/passwd.jpg", "images/"},
+        {"[hu0.jpg] (../files/m.jpg) {a0.mp3}", "../files/m.jpg", "images/"},
+        {"[hu0.jpg] (en0.jpg) {../../../../etc/shadow}", "../../../../etc/shadow", "voice/"},
+        {"[hu0.jpg] (en0.jpg) {sub/../../images/hu0.jpg}", "sub/../../images/hu0.jpg", "voice/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        writeList(std::string(kThreeWords) + "\n" + c.line + "\n");
+        dictation.loadList();
+        dictation.setWordIndex(3);
+        try {
+            dictation.step();
+            ADD_FAILURE() << "the entry was presented";
+        } catch (const LessonError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("m.txt, line 5: the name ") + c.name +
+                                                     " leads outside the folder " + dir.dir() + c.folder);
+        }
+        EXPECT_EQ(presented(), std::vector<std::string>{}) << "nothing of the line was opened";
+        EXPECT_EQ(dictation.wordIndex(), 3u);
+    }
+    // Names that go down and back up stay inside, and are shown.
+    writeList("[a/../hu0.jpg] (./en0.jpg) {b/c/../../a0.mp3}\n");
+    dictation.loadList();
+    dictation.setWordIndex(0);
+    dictation.step();
+    EXPECT_EQ(presented(), entry(0));
+}
+
 TEST_F(DictationTest, LinesOfBlanksAndTabsAreNoEntries)
 {
     const BlankLines cases[] = {

@@ -37,6 +37,33 @@ TEST(Folders, DerivedFromTheExecutableAndItsParent)
     }
 }
 
+TEST(Folders, NamesThatClimbOutOfTheirFolderAreTold)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"lion.jpg", true},
+        {"animals/lion.jpg", true},
+        {"animals/../lion.jpg", true},
+        {"animals/big/../../lion.jpg", true},
+        {"./lion.jpg", true},
+        {"animals//lion.jpg", true},
+        // Appended to the folder, a name that starts at the root stays in it.
+        {"/etc/shadow", true},
+        {"..lion.jpg", true},
+        {"lion..jpg", true},
+        {"...", true},
+        {"", true},
+        {"../lion.jpg", false},
+        {"..", false},
+        {"../../../../etc/shadow", false},
+        {"animals/../../lion.jpg", false},
+        {"./../lion.jpg", false},
+        {"/../etc/shadow", false},
+        {"animals/big/../../../voice/a1.mp3", false},
+    };
+    for (const auto& [name, inside] : cases)
+        EXPECT_EQ(staysInsideFolder(name), inside) << name;
+}
+
 TEST(ErrorText, FullStopOnlyAfterCharactersThatSortAfterIt)
 {
     const std::pair<const char*, const char*> cases[] = {

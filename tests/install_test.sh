@@ -20,6 +20,7 @@ fail() {
 expected=(
   "exec   lib/tallovan/lesson5/Project1"
   "link   bin/tallovan-lesson5                                   ../lib/tallovan/lesson5/Project1"
+  "file   lib/tallovan/lesson5/plugins/tallovan-sound.so"
   "file   lib/tallovan/lesson5/files/m.txt"
   "file   lib/tallovan/lesson5/voice/1.mp3"
   "file   lib/tallovan/lesson5/voice/a1.mp3"

@@ -41,6 +41,8 @@ error_box_open() { xdotool search --onlyvisible --name '^Tallovan \(lesson 5\)$'
 make_lesson() {
   mkdir -p "$1"
   cp "$program" "$1/Project1"
+  # The sound plugin, which the program loads from beside itself.
+  ln -s "$content/plugins" "$1/plugins"
   if [ "$2" = with-content ]; then
     for folder in voice images files; do ln -s "$content/$folder" "$1/$folder"; done
   fi

@@ -22,6 +22,7 @@ protected:
     {
         lesson.form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(lesson.form.get()));
+        ASSERT_TRUE(lesson.openSound());
     }
     QWidget* page(int number) { return lesson.form->PageControl1()->widget(number - 1); }
     PictureView* picture(int number, const std::string& control)
@@ -88,7 +89,7 @@ TEST_F(LetterPages, KeyboardPlaysTheFocusedPictureAndTooltipsName)
     PictureView* lion = picture(1, "Image3");
     EXPECT_EQ(lion->toolTip(), QString::fromUtf8("oroszlán (lion)"));
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        PlayRecording(player, lesson.form->folders().VoiceDir + "1.mp3");
+        player.play(lesson.form->folders().VoiceDir + "1.mp3");
         QTest::keyClick(lion, key);
         EXPECT_EQ(player.fileName(), lesson.form->folders().VoiceDir + "a1.mp3");
     }
@@ -165,6 +166,7 @@ TEST(LetterPagesWithoutVoice, MissingRecordingIsReportedAndLaterClicksWork)
     testing::copyFromLesson(dir, "files/m.txt");
     LessonWindow lesson(dir.dir() + "Project1");
     lesson.form->show();
+    ASSERT_TRUE(lesson.openSound());
     RecordingPlayer& player = lesson.form->MediaPlayer1();
     auto* lion = lesson.form->PageControl1()->widget(0)->findChild<PictureView*>("Image3");
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace lesson {
 namespace {
 
@@ -37,6 +40,34 @@ TEST(PictureFile, UnknownExtensionIsNamedInTheError)
             EXPECT_EQ(std::string(error.what()), message);
         }
     }
+}
+
+TEST(PictureFile, PngChunkRunningPastTheEndIsFoundBeforeAnyDecoder)
+{
+    const std::string signature("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [](std::uint32_t length, const char* type, std::size_t bytesGiven) {
+        std::string bytes;
+        for (int i = 3; i >= 0; --i)
+            bytes += char((length >> (8 * i)) & 0xFF);
+        return bytes + type + std::string(bytesGiven, 'x') + std::string(4, '\0');
+    };
+    const std::string header = chunk(13, "IHDR", 13);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool runsPast;
+    } cases[] = {
+        {"whole", signature + header + chunk(4, "IDAT", 4) + chunk(0, "IEND", 0), false},
+        // A few hundred bytes once claimed 1.9 GB of text.
+        {"text chunk claiming 1.9 GB", signature + header + chunk(1886283557u, "tEXt", 200), true},
+        {"chunk one byte longer than the file", signature + header + chunk(5, "IDAT", 4).substr(0, 12), true},
+        {"cut inside a chunk's length", signature + header + "\0\0", false},
+        {"nothing after IEND is read", signature + chunk(0, "IEND", 0) + chunk(99999, "tEXt", 0), false},
+        {"no PNG", "GIF89a" + chunk(99999, "tEXt", 0), false},
+        {"signature only", signature, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pngChunkRunsPastTheEnd(c.bytes), c.runsPast) << c.name;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // The player against SDL's disk driver: whatever it plays lands, decoded, in
 // a file that the test reads back.
 #include "audio/RecordingPlayer.h"
+#include "sdlsound/SdlBackend.h"
 
+#include "RecordingBytes.h"
 #include "TempDir.h"
 #include "WaitFor.h"
 
@@ -13,7 +15,9 @@
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace lesson {
 namespace {
@@ -47,12 +51,14 @@ protected:
 
     testing::TempDir dir;
     std::string output;
+    // Opened with the first recording, on the driver SetUp chose.
+    SoundDevice sound{makeSdlBackend};
 };
 
 TEST_F(PlayerTest, RealRecordingReachesTheDeviceAsSound)
 {
-    RecordingPlayer player;
-    PlayRecording(player, kVoice + "a1.mp3");
+    RecordingPlayer player(sound);
+    player.play(kVoice + "a1.mp3");
     EXPECT_EQ(player.fileName(), kVoice + "a1.mp3");
     EXPECT_TRUE(player.isOpen());
     EXPECT_TRUE(player.isPlaying()) << "play returns at once, with the recording still going";
@@ -71,10 +77,10 @@ TEST_F(PlayerTest, RealRecordingReachesTheDeviceAsSound)
 
 TEST_F(PlayerTest, SecondRequestRestartsFromTheBeginning)
 {
-    RecordingPlayer player;
-    PlayRecording(player, kVoice + "a1.mp3");
+    RecordingPlayer player(sound);
+    player.play(kVoice + "a1.mp3");
     ASSERT_TRUE(testing::waitFor([&] { return player.position() > 0.3; })) << "the recording never got under way";
-    PlayRecording(player, kVoice + "a1.mp3");
+    player.play(kVoice + "a1.mp3");
     EXPECT_LT(player.position(), 0.15);
     EXPECT_TRUE(player.isPlaying());
 }
@@ -86,10 +92,10 @@ TEST_F(PlayerTest, RefusedOpenRaisesTheMixerTextAndTheNextOpenWorks)
     const std::string empty = dir.write("empty.mp3", "");
     for (const std::string& bad : {dir.dir() + "missing.mp3", corrupt, text, empty, dir.dir()}) {
         SCOPED_TRACE(bad);
-        RecordingPlayer player;
-        PlayRecording(player, kVoice + "a1.mp3");
+        RecordingPlayer player(sound);
+        player.play(kVoice + "a1.mp3");
         try {
-            PlayRecording(player, bad);
+            player.play(bad);
             ADD_FAILURE() << "opened";
         } catch (const EMCIDeviceError& error) {
             EXPECT_STRNE(error.what(), "");
@@ -102,9 +108,61 @@ TEST_F(PlayerTest, RefusedOpenRaisesTheMixerTextAndTheNextOpenWorks)
         EXPECT_FALSE(player.isPlaying()) << "the previous recording was stopped";
         EXPECT_EQ(player.fileName(), bad);
 
-        PlayRecording(player, kVoice + "a2.mp3");
+        player.play(kVoice + "a2.mp3");
         EXPECT_TRUE(player.isPlaying());
     }
+}
+
+// Resident memory at its highest so far, in kB.
+long peakKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+TEST_F(PlayerTest, RecordingsThatWouldCostMemoryWithoutEndAreRefusedForNothing)
+{
+    // A 4 KB and a 40 KB WAV claiming 1 Hz once peaked at 800 MB and 1.9 GB;
+    // a broken FLAC leaked 400 KB inside the sound library at every click
+    // (the sanitized build's leak check finds that).
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* words;
+    } cases[] = {
+        {"1hz-4k.wav", testing::wav(1, 1, 4096), "Source rate is too low"},
+        {"1hz-40k.wav", testing::wav(1, 1, 40960), "Source rate is too low"},
+        {"broken.flac", "fLaC" + std::string(4092, '\x5a'), "the lesson plays MP3, WAV and AIFF recordings only"},
+        {"flac-named.mp3", "fLaC\0\0\0\x22" + std::string(4088, '\x01'),
+         "the lesson plays MP3, WAV and AIFF recordings only"},
+    };
+    RecordingPlayer player(sound);
+    player.play(kVoice + "a1.mp3");
+    const long before = peakKilobytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.write(c.name, c.bytes);
+        for (int click = 0; click < 60; ++click) {
+            try {
+                player.play(path);
+                ADD_FAILURE() << "played";
+                break;
+            } catch (const EMCIDeviceError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(c.words), std::string::npos) << message;
+                EXPECT_NE(message.find(path), std::string::npos) << message;
+            }
+        }
+        EXPECT_FALSE(player.isOpen());
+    }
+    EXPECT_LT(peakKilobytes() - before, 20 * 1024) << "refusing cost memory";
+    // A WAV the lesson could ship plays.
+    player.play(dir.write("ok.wav", testing::wav(1, 8000, 16000)));
+    EXPECT_TRUE(player.isPlaying()) << player.lastError();
 }
 
 // Ways the device goes away behind the player's back while a recording
@@ -131,18 +189,18 @@ TEST_P(PlayerLosesItsDevice, NextRequestOpensItAfreshAndPlays)
     const DeviceLoss& loss = GetParam();
     if (loss.firstOutput)
         ::setenv("SDL_DISKAUDIOFILE", loss.firstOutput, 1);
-    RecordingPlayer player;
-    PlayRecording(player, kVoice + "a1.mp3");
+    RecordingPlayer player(sound);
+    player.play(kVoice + "a1.mp3");
     ASSERT_TRUE(loss.lose()) << "the device did not go";
 
     // The sound comes back: the next request writes to a working output.
     ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     std::remove(output.c_str());
-    PlayRecording(player, kVoice + "a2.mp3");
+    player.play(kVoice + "a2.mp3");
     EXPECT_TRUE(player.isPlaying());
     EXPECT_TRUE(played(22050)) << "the second recording never reached the new device";
     // And so does every request after it.
-    PlayRecording(player, kVoice + "a1.mp3");
+    player.play(kVoice + "a1.mp3");
     EXPECT_TRUE(player.isPlaying());
     EXPECT_TRUE(player.lastError().empty()) << player.lastError();
 }
@@ -169,9 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayerWithoutDevice, NoDeviceIsAnOpenFailureWithTheDeviceText)
 {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    RecordingPlayer player;
+    SoundDevice sound(makeSdlBackend);
+    RecordingPlayer player(sound);
     try {
-        PlayRecording(player, kVoice + "a1.mp3");
+        player.play(kVoice + "a1.mp3");
         ADD_FAILURE() << "played without a device";
     } catch (const EMCIDeviceError& error) {
         const std::string message = error.what();
@@ -180,18 +239,19 @@ TEST(PlayerWithoutDevice, NoDeviceIsAnOpenFailureWithTheDeviceText)
     }
     EXPECT_FALSE(player.isOpen());
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    PlayRecording(player, kVoice + "a1.mp3");
+    player.play(kVoice + "a1.mp3");
     EXPECT_TRUE(player.isOpen()) << "the device is tried again on the next request";
 }
 
 TEST(PlayerWithoutDevice, PreparingIsSilentAndTheNextRequestReportsTheDevice)
 {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    RecordingPlayer player;
+    SoundDevice sound(makeSdlBackend);
+    RecordingPlayer player(sound);
     EXPECT_NO_THROW(player.prepare());
     EXPECT_FALSE(player.isOpen());
     try {
-        PlayRecording(player, kVoice + "a1.mp3");
+        player.play(kVoice + "a1.mp3");
         ADD_FAILURE() << "played without a device";
     } catch (const EMCIDeviceError& error) {
         EXPECT_NE(std::string(error.what()).find("no-such-driver"), std::string::npos) << error.what();
@@ -200,7 +260,7 @@ TEST(PlayerWithoutDevice, PreparingIsSilentAndTheNextRequestReportsTheDevice)
     // Once a device is there, preparing opens it and a recording plays.
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     player.prepare();
-    PlayRecording(player, kVoice + "a1.mp3");
+    player.play(kVoice + "a1.mp3");
     EXPECT_TRUE(player.isPlaying());
 }
 

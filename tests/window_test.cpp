@@ -87,6 +87,9 @@ TEST(Window, SoundIsPreparedOnceOnScreenAndOnlyAClickReportsAMissingDevice)
         if (deviceThere) {
             EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
         } else {
+            // The device is tried again off the window's thread; its answer
+            // comes back to the window.
+            QTest::qWaitFor([&] { return !lesson.shown.isEmpty(); }, 5000);
             ASSERT_EQ(lesson.shown.size(), 1);
             EXPECT_TRUE(lesson.shown[0].contains("no-such-driver")) << lesson.shown[0].toStdString();
         }

@@ -2,6 +2,9 @@
 // Drives a real top-level window on an X server the way a desktop would:
 //   x11_window wait-mapped <title> <timeout ms>   prints ms until it is viewable
 //   x11_window close <title> <timeout ms>         asks it to close (WM_DELETE_WINDOW)
+//   x11_window ping <title> <timeout ms>          asks whether it answers (_NET_WM_PING,
+//                                                 which the window's thread answers) and
+//                                                 prints ms until the answer
 // Exit status 0 on success, 1 when no such window appeared in time.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -61,7 +64,7 @@ Window find(Display* display, Window root, const std::string& title)
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fputs("usage: x11_window wait-mapped|close <title> <timeout ms>\n", stderr);
+        std::fputs("usage: x11_window wait-mapped|close|ping <title> <timeout ms>\n", stderr);
         return 2;
     }
     const std::string command = argv[1];
@@ -96,6 +99,42 @@ int main(int argc, char** argv)
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(display, window, False, NoEventMask, &event);
         XFlush(display);
+    } else if (command == "ping") {
+        // The answer comes back to the root window, as a window manager
+        // would receive it; there is none on the test's server.
+        const Window root = DefaultRootWindow(display);
+        const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+        XSelectInput(display, root, StructureNotifyMask | SubstructureNotifyMask);
+        const auto asked = std::chrono::steady_clock::now();
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(ping);
+        event.xclient.data.l[1] = CurrentTime;
+        event.xclient.data.l[2] = long(window);
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+        for (;;) {
+            while (XPending(display)) {
+                XEvent reply;
+                XNextEvent(display, &reply);
+                if (reply.type == ClientMessage && Atom(reply.xclient.data.l[0]) == ping &&
+                    Window(reply.xclient.data.l[2]) == window) {
+                    const auto elapsed =
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked);
+                    std::printf("%.1f\n", elapsed.count());
+                    XCloseDisplay(display);
+                    return 0;
+                }
+            }
+            if (std::chrono::steady_clock::now() - asked > timeout) {
+                XCloseDisplay(display);
+                return 1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     } else {
         XCloseDisplay(display);
         return 2;

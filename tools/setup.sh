@@ -16,6 +16,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick libx11-dev
   # the click-to-sound bench clicks through the X test extension
   libxtst-dev
+  # a private sound server for the frozen-server test (pactl, parec)
+  pulseaudio pulseaudio-utils
   # sanitizer and fuzzing configuration
   clang libclang-rt-14-dev
 )

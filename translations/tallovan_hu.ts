@@ -109,5 +109,17 @@
         <source>Cannot decode %1: not enough memory</source>
         <translation>Nem olvasható be a kép: %1: nincs elég memória</translation>
     </message>
+    <message>
+        <source>%1, line %2: the name %3 leads outside the folder %4</source>
+        <translation>%1, %2. sor: a(z) %3 név kivezet a(z) %4 mappából</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: the lesson plays MP3, WAV and AIFF recordings only</source>
+        <translation>Nem játszható le: %1: a lecke csak MP3, WAV és AIFF hangfelvételeket játszik le</translation>
+    </message>
+    <message>
+        <source>The sound device does not answer (%1)</source>
+        <translation>A hangeszköz nem válaszol (%1)</translation>
+    </message>
 </context>
 </TS>

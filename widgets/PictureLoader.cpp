@@ -36,32 +36,25 @@ QImage decodeWithQt(const std::string& bytes, const std::string& path, const cha
     return image;
 }
 
-// libpng sets aside a chunk's declared length before reading it, so a few
-// hundred bytes claiming a 2 GB text chunk cost seconds and gigabytes before
-// the picture is found unreadable. A chunk that runs past the end of the file
-// can never be read; such a file is refused before Qt sees it.
-bool pngChunkRunsPastTheEnd(const std::string& bytes)
+QImage decodePicture(PictureKind kind, const std::string& bytes, const std::string& path)
 {
-    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-    if (bytes.compare(0, 8, kSignature, 8) != 0)
-        return false;
-    for (std::size_t at = 8; at + 8 <= bytes.size();) {
-        std::uint32_t length = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
-        if (length > bytes.size() - at - 8)
-            return true;
-        if (bytes.compare(at + 4, 4, "IEND") == 0)
-            break;
-        at += 12 + std::size_t(length);
+    switch (kind) {
+    case PictureKind::Jpeg:
+        return decodeJpegImage(bytes, path);
+    case PictureKind::Bitmap:
+        return decodeWithQt(bytes, path, "bmp");
+    case PictureKind::Icon:
+        return decodeWithQt(bytes, path, "ico");
+    case PictureKind::Png:
+        if (pngChunkRunsPastTheEnd(bytes))
+            throw LessonError(ErrorTexts::fileCutShort, {path});
+        return decodeWithQt(bytes, path, "png");
+    case PictureKind::Metafile:
+        break;
     }
-    return false;
+    throw LessonError(ErrorTexts::metafile, {path});
 }
 
-}  // namespace
-
-namespace {
-QImage decodePicture(PictureKind kind, const std::string& bytes, const std::string& path);
 }  // namespace
 
 QImage decodeJpegImage(std::string_view bytes, const std::string& name)
@@ -94,28 +87,5 @@ QImage loadPicture(const std::string& path)
         throw LessonError(ErrorTexts::decodeOutOfMemory, {path});
     }
 }
-
-namespace {
-
-QImage decodePicture(PictureKind kind, const std::string& bytes, const std::string& path)
-{
-    switch (kind) {
-    case PictureKind::Jpeg:
-        return decodeJpegImage(bytes, path);
-    case PictureKind::Bitmap:
-        return decodeWithQt(bytes, path, "bmp");
-    case PictureKind::Icon:
-        return decodeWithQt(bytes, path, "ico");
-    case PictureKind::Png:
-        if (pngChunkRunsPastTheEnd(bytes))
-            throw LessonError(ErrorTexts::fileCutShort, {path});
-        return decodeWithQt(bytes, path, "png");
-    case PictureKind::Metafile:
-        break;
-    }
-    throw LessonError(ErrorTexts::metafile, {path});
-}
-
-}  // namespace
 
 }  // namespace lesson

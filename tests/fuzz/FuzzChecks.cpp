@@ -168,7 +168,7 @@ void checkRecording(RecordingPlayer& player, std::string_view bytes, const std::
 {
     writeBytes(path, bytes);
     try {
-        PlayRecording(player, path);
+        player.play(path);
     } catch (const EMCIDeviceError& error) {
         if (*error.what() == '\0')
             throw FuzzFinding("refused without a reason");

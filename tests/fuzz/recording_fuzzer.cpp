@@ -4,6 +4,7 @@
 #include "FuzzTarget.h"
 
 #include "audio/RecordingPlayer.h"
+#include "sdlsound/SdlBackend.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace lesson::fuzz;
-    static lesson::RecordingPlayer player;
+    static lesson::SoundDevice sound(lesson::makeSdlBackend);
+    static lesson::RecordingPlayer player(sound);
     static const std::string path = scratchFolder() + "x.mp3";
     return runCheck([&] { checkRecording(player, bytesOf(data, size), path); });
 }

@@ -6,6 +6,7 @@
 #include "FuzzChecks.h"
 
 #include "audio/RecordingPlayer.h"
+#include "sdlsound/SdlBackend.h"
 
 #include "../TempDir.h"
 
@@ -108,10 +109,11 @@ TEST(FuzzRegressions, RecordingsAndTheOneAfterThem)
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     testing::TempDir dir;
     const std::string good = std::string(LESSON_DIR) + "/voice/a1.mp3";
-    RecordingPlayer player;
+    SoundDevice sound(makeSdlBackend);
+    RecordingPlayer player(sound);
     const bool any = replay("fuzz_recording", [&](const std::string& bytes) {
         checkRecording(player, bytes, dir.dir() + "x.mp3");
-        PlayRecording(player, good);
+        player.play(good);
         EXPECT_TRUE(player.isOpen()) << "the next good recording did not open";
     });
     if (!any)
