@@ -578,7 +578,11 @@ TEST_P(BadInputTest, ShowsItsErrorAndTheNextStepWorks)
     EXPECT_LT(worked, kMostWork) << "worked " << worked.count() / 1000 << " ms of processor time";
     EXPECT_LT(peakResidentKb() - peakBefore, 256 * 1024) << "peak resident memory grew by this many KB";
     ASSERT_EQ(lesson->shown.size(), 1) << shown().toStdString();
-    EXPECT_EQ(lesson->shown[0], QString::fromLocal8Bit(inLesson(input.shown, dir.dir())));
+    // A step's fault names the line of the list it is on, which the
+    // dictation then skips; the list's own fault is the list's.
+    const std::string where = input.list && !input.atStartUp ? "m.txt:" + std::to_string(input.ticks + 1) + ": " : "";
+    EXPECT_EQ(lesson->shown[0].split(QLatin1Char('\n')).front(),
+              QString::fromLocal8Bit(where + inLesson(input.shown, dir.dir())));
 
     // The teacher replaces the files: the next press presents a word.
     for (const auto& [file, special] : input.specials)
