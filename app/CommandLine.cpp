@@ -6,6 +6,9 @@
 #include "app/SoundPlugin.h"
 #include "audio/RecordingPlayer.h"
 #include "dictation/WordListCheck.h"
+#include "app/ProgramName.h"
+#include "progress/AnswerLog.h"
+#include "progress/ProgressReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,7 +26,29 @@ constexpr int kAllWork = 0;
 constexpr int kSomeFail = 1;
 constexpr int kCannotRead = 2;
 
-constexpr const char* kRequests[] = {"--check-list", "-h", "-?", "--help", "-v", "--version"};
+constexpr const char* kRequests[] = {"--check-list", "--progress", "--csv", "-h", "-?", "--help", "-v", "--version"};
+
+// The learner's results from the store the window writes, opened for
+// reading only: a report never changes the file, even one it cannot read.
+int printProgress(bool csv)
+{
+    const QString path = AnswerLog::standardPath();
+    ProgressReport report;
+    if (QFile::exists(path)) {
+        try {
+            const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
+            store.forEachAnswer([&report](const Answer& answer) { report.add(answer); });
+        } catch (const LessonError& error) {
+            std::cerr << error.what() << "\n";
+            return kCannotRead;
+        }
+    }
+    if (csv)
+        report.writeCsv(std::cout);
+    else
+        report.writeText(std::cout);
+    return kAllWork;
+}
 
 }  // namespace
 
@@ -49,7 +74,8 @@ int runCommandLine(int argc, char** argv)
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     // No window system at all: the check decodes pictures, it shows none.
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Project1"));
+    // The names the learner's data is filed under, as the window uses them.
+    nameTheProgram();
     QCoreApplication::setApplicationVersion(QStringLiteral(LESSON_VERSION));
 
     QCommandLineParser parser;
@@ -69,6 +95,14 @@ int runCommandLine(int argc, char** argv)
                        "opened, silently. Prints one line per problem and a summary. Exit status 0 when every "
                        "entry works, 1 when any does not, 2 when the list cannot be read."));
     parser.addOption(check);
+    const QCommandLineOption progress(
+        QStringLiteral("progress"),
+        QStringLiteral("Print the learner's results kept by the lesson: per word and per letter, the attempts, the "
+                       "right answers and when last seen. Exit status 0, or 2 when the results cannot be read."));
+    parser.addOption(progress);
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("With --progress: comma-separated values for a spreadsheet."));
+    parser.addOption(csv);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The word list to check."),
                                  QStringLiteral("[FILE]"));
 
@@ -87,6 +121,15 @@ int runCommandLine(int argc, char** argv)
         return kAllWork;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(progress)) {
+        if (parser.isSet(check))
+            return usageError(QStringLiteral("--progress and --check-list go one at a time"));
+        if (!files.isEmpty())
+            return usageError(QStringLiteral("--progress takes no FILE"));
+        return printProgress(parser.isSet(csv));
+    }
+    if (parser.isSet(csv))
+        return usageError(QStringLiteral("--csv is read only with --progress"));
     if (!parser.isSet(check))
         return usageError(QStringLiteral("a FILE is read only with --check-list"));
     if (files.size() > 1)

@@ -2,12 +2,15 @@
 #include "app/TForm1.h"
 
 #include "app/DetachedStart.h"
+#include "app/LessonSettings.h"
 #include "widgets/ErrorDisplay.h"
 #include "base/LessonError.h"
 #include "dictation/DictationPage.h"
 #include "lessons/LetterPage.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QListWidget>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
@@ -115,7 +118,12 @@ QString loadStyleSheet()
 }  // namespace
 
 TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors, SoundDevice& sound)
-    : m_errors(errors), m_sound(sound), m_content(loadContent()), m_player(sound, RecordingPlayer::Patience::WhileOpen)
+    : m_errors(errors),
+      m_sound(sound),
+      m_content(loadContent()),
+      m_player(sound, RecordingPlayer::Patience::WhileOpen),
+      m_answers(AnswerLog::standardPath(),
+                [this](const Message& problem) { m_errors.run([&] { throw LessonError(problem); }); })
 {
     // A recording the device took long over, or refused once it was open,
     // is reported on the window's thread like any other failure.
@@ -175,6 +183,10 @@ void TForm1::applySkin()
         button->setStyleSheet(skin);
     for (QSlider* slider : m_dictationPage->findChildren<QSlider*>())
         slider->setStyleSheet(skin);
+    for (QCheckBox* box : m_dictationPage->findChildren<QCheckBox*>())
+        box->setStyleSheet(skin);
+    for (QListWidget* list : m_dictationPage->findChildren<QListWidget*>())
+        list->setStyleSheet(skin);
 }
 
 TForm1::~TForm1()
@@ -221,8 +233,37 @@ void TForm1::FormCreate(const std::string& executablePath)
     applySkin();
     m_pages->setCurrentIndex(0);
     m_dictationPage->dictation().setWordIndex(0);
+    // Every mark of the dictation is kept with the learner's other answers.
+    m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) {
+        m_answers.record(Answer{AnswerStore::currentTime(), "dictation", mark.recording, mark.written, mark.right,
+                                mark.msTaken});
+    });
     // A missing word list is reported, and the lesson opens all the same.
     m_errors.run([this] { m_dictationPage->Button6Click(); });
+    restoreSettings();
+}
+
+void TForm1::restoreSettings()
+{
+    m_settings = LessonSettings::read();
+    if (m_settings.page && *m_settings.page >= 0 && *m_settings.page < m_pages->count())
+        m_pages->setCurrentIndex(*m_settings.page);
+    if (m_settings.pace)
+        m_dictationPage->setPace(*m_settings.pace);
+    m_dictationPage->setChecksEachWord(m_settings.checksEachWord);
+}
+
+void TForm1::saveSettings()
+{
+    LessonSettings settings;
+    if (m_placed) {
+        settings.windowPosition = pos();
+        settings.windowSize = size();
+    }
+    settings.page = m_pages->currentIndex();
+    settings.pace = m_dictationPage->pace();
+    settings.checksEachWord = m_dictationPage->checksEachWord();
+    settings.write();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -235,6 +276,18 @@ void TForm1::showEvent(QShowEvent* event)
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
+    // Where the learner left it, while a screen still shows it there.
+    if (m_settings.windowPosition && m_settings.windowSize) {
+        QList<QRect> available;
+        for (const QScreen* screen : QGuiApplication::screens())
+            available << screen->availableGeometry();
+        const QSize outerSize = *m_settings.windowSize + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        if (const auto restored = restoredFrame(QRect(*m_settings.windowPosition, outerSize), available)) {
+            resize(restored->width() - frame.left() - frame.right(), restored->height() - frame.top() - frame.bottom());
+            move(restored->topLeft());
+            return;
+        }
+    }
     const QScreen* screen = this->screen();
     const QRect outer = screen ? placeOn(screen->availableGeometry(), kOuterSize) : QRect(QPoint(), kOuterSize);
     resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
@@ -251,7 +304,12 @@ void TForm1::paintEvent(QPaintEvent* event)
     // learner looks, so the first click sounds as soon as any later one.
     // Queued, so the first picture reaches the screen before the device
     // costs anything; a device that fails here is reported by the first click.
-    QTimer::singleShot(0, this, [this] { m_player.prepare(); });
+    // The answer store likewise: it opens on a thread of its own, and its
+    // file is no business of the first window.
+    QTimer::singleShot(0, this, [this] {
+        m_player.prepare();
+        m_answers.open();
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -262,6 +320,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
+    saveSettings();
     // Started by full path with no shell and no search, and never reported:
     // the lesson ends the same way whether or not the launcher is there.
     if (const auto launcher = launcherPathFor(m_folders.ProgramDir))

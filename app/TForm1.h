@@ -2,8 +2,10 @@
 #pragma once
 
 #include "base/Folders.h"
+#include "app/LessonSettings.h"
 #include "audio/RecordingPlayer.h"
 #include "lessons/LessonContent.h"
+#include "progress/AnswerLog.h"
 
 #include <QTabWidget>
 #include <QWidget>
@@ -39,6 +41,8 @@ public:
     QTabWidget* PageControl1() const { return m_pages.get(); }
     DictationPage* dictationPage() const { return m_dictationPage; }
     RecordingPlayer& MediaPlayer1() { return m_player; }
+    // The learner's answers; opened once the window is on screen.
+    AnswerLog& answers() { return m_answers; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,6 +54,8 @@ private:
     void FormClose();
     void buildPages();
     void applySkin();
+    void restoreSettings();
+    void saveSettings();
 
     // The pages refer to the folders, the tables and the player: declared
     // after them, the pages go first when the window is destroyed.
@@ -58,8 +64,11 @@ private:
     ProgramFolders m_folders;
     const LessonContent m_content;
     RecordingPlayer m_player;
+    AnswerLog m_answers;
     std::unique_ptr<QTabWidget> m_pages = std::make_unique<QTabWidget>(this);
     DictationPage* m_dictationPage = nullptr;
+    // As read at start-up; the window's place is used once it is shown.
+    LessonSettings m_settings;
     bool m_placed = false;
     bool m_soundPrepared = false;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "app/ProgramName.h"
 #include "app/QuitOnSignals.h"
 #include "app/SoundPlugin.h"
 #include "app/TForm1.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
         return lesson::runCommandLine(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(lesson::kApplicationTitle);
+    lesson::nameTheProgram();
     lesson::QuitOnSignals quitOnSignals;
     const lesson::Translations translations(app, QLocale());
     lesson::ErrorDisplay errors(lesson::ErrorDisplay::messageBox());

@@ -29,9 +29,9 @@ struct ErrorTexts {
     static constexpr const char* fileTooLarge = LESSON_TEXT("Cannot open file %1: the file is too large (more than %2 MB)");
     static constexpr const char* openOutOfMemory = LESSON_TEXT("Cannot open file %1: not enough memory");
     static constexpr const char* decodeOutOfMemory = LESSON_TEXT("Cannot decode %1: not enough memory");
-    // %1 the word list, %2 its line, %3 the name, %4 the folder it must stay in.
-    static constexpr const char* nameLeavesFolder =
-        LESSON_TEXT("%1, line %2: the name %3 leads outside the folder %4");
+    // %1 the name, %2 the folder it must stay in; the word list's line is
+    // put before it by whoever reads the list.
+    static constexpr const char* nameLeavesFolder = LESSON_TEXT("The name %1 leads outside the folder %2");
     static constexpr const char* otherRecordingFormat =
         LESSON_TEXT("Cannot play %1: the lesson plays MP3, WAV and AIFF recordings only");
     static constexpr const char* deviceDoesNotAnswer = LESSON_TEXT("The sound device does not answer (%1)");

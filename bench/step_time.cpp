@@ -50,9 +50,9 @@ std::vector<Entry> entriesOf(const lesson::WordList& list, const lesson::Program
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < list.count(); ++i) {
         const std::string& line = list.entry(i);
-        entries.push_back({folders.ImagesDir + lesson::ExtractBetween(line, '[', ']'),
-                           folders.ImagesDir + lesson::ExtractBetween(line, '(', ')'),
-                           folders.VoiceDir + lesson::ExtractBetween(line, '{', '}')});
+        const lesson::EntryFields fields = lesson::fieldsOf(line);
+        entries.push_back({folders.ImagesDir + fields.caption, folders.ImagesDir + fields.picture,
+                           folders.VoiceDir + fields.recording});
     }
     return entries;
 }
@@ -109,7 +109,15 @@ int run()
     std::vector<double> bareMs;
     for (int round = 0; round < kRounds; ++round) {
         const std::size_t first = dictation.wordIndex() % entries.size();
-        const auto steps = [&] { stepMs.push_back(perCallMs([&](int) { page.Timer1Timer(); })); };
+        // The tick that says the end of the list presents nothing; the step
+        // after it is counted with it, so that both sides walk the same entries.
+        const auto steps = [&] {
+            stepMs.push_back(perCallMs([&](int) {
+                if (dictation.wordIndex() >= entries.size())
+                    page.Timer1Timer();
+                page.Timer1Timer();
+            }));
+        };
         const auto bares = [&] { bareMs.push_back(perCallMs([&](int i) { bare(first + std::size_t(i)); })); };
         // Alternating which goes first keeps warm caches from favouring one.
         if (round % 2 == 0) {

@@ -2,12 +2,45 @@
 #include "dictation/Dictation.h"
 
 #include "dictation/DictationTexts.h"
-
 #include "dictation/Pace.h"
 
 #include "base/LessonError.h"
 
+#include <chrono>
+
 namespace lesson {
+namespace {
+
+std::string joined(const std::string& listName, const std::vector<BadLines::Line>& lines)
+{
+    std::string text;
+    for (const BadLines::Line& line : lines) {
+        if (!text.empty())
+            text += '\n';
+        text += listName + ":" + std::to_string(line.number) + ": " + line.error.what();
+    }
+    return text;
+}
+
+constexpr std::size_t kMostSkippedInAStep = 5;
+
+std::int64_t steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+BadLines::BadLines(std::string listName, std::vector<Line> lines)
+    : LessonError(joined(listName, lines)), m_listName(std::move(listName)), m_lines(std::move(lines))
+{
+}
+
+Dictation::Dictation(ProgramFolders folders, DictationView& view, PacedTimer& timer)
+    : m_folders(std::move(folders)), m_view(view), m_timer(timer), m_clock(steadyMs)
+{
+}
 
 void Dictation::loadList()
 {
@@ -20,8 +53,10 @@ void Dictation::evaluatePace(int sliderPosition)
 {
     const Pace pace = paceFor(sliderPosition, m_list.count());
     m_timer.setInterval(pace.intervalMs);
-    m_view.showTimeToFinish(timeToFinishText(pace));
+    m_view.showTimeToFinish(pace.intervalMs == 0 ? DictationTexts::make(DictationTexts::byHand)
+                                                 : timeToFinishText(pace));
     showSliderSetting(sliderPosition);
+    showButton();
 }
 
 void Dictation::showSliderSetting(int sliderPosition)
@@ -45,11 +80,30 @@ void Dictation::showProgress()
     m_view.showProgress(progressText());
 }
 
+void Dictation::showButton()
+{
+    const char* caption = DictationTexts::begin;
+    if (m_phase == Phase::Paused)
+        caption = DictationTexts::goOn;
+    else if (m_phase == Phase::Running)
+        caption = byHand() && !m_checking ? DictationTexts::nextWord : DictationTexts::stop;
+    m_view.showButton(DictationTexts::make(caption));
+}
+
 void Dictation::enter(Phase phase)
 {
     m_phase = phase;
-    m_timer.setEnabled(phase == Phase::Running);
-    m_view.showRunning(phase == Phase::Running);
+    // No timer moves a word on while its answer waits for a mark.
+    m_timer.setEnabled(m_phase == Phase::Running && m_stage != CheckStage::Marking &&
+                       m_stage != CheckStage::Summary);
+    showButton();
+}
+
+void Dictation::enterStage(CheckStage stage)
+{
+    m_stage = stage;
+    m_view.showCheckStage(stage);
+    enter(m_phase);
 }
 
 void Dictation::beginOrStop(int sliderPosition)
@@ -59,43 +113,174 @@ void Dictation::beginOrStop(int sliderPosition)
     } catch (...) {
         // Stop must always work: a learner whose list file vanished mid-run
         // would otherwise face an error at every tick with no way out.
-        if (m_phase == Phase::Running)
+        if (m_phase != Phase::Idle) {
+            enterStage(CheckStage::Off);
             enter(Phase::Idle);
+        }
         throw;
     }
     evaluatePace(sliderPosition);
-    enter(m_phase == Phase::Idle ? Phase::Running : Phase::Idle);
-    step();
+    switch (m_phase) {
+    case Phase::Idle:
+        if (m_stage == CheckStage::Summary) {
+            startAgain();
+            return;
+        }
+        enter(Phase::Running);
+        step();
+        return;
+    case Phase::Paused:
+        enter(Phase::Running);
+        step();
+        return;
+    case Phase::Running:
+        if (byHand() && !m_checking) {
+            step();
+            return;
+        }
+        enter(Phase::Idle);
+        if (m_checking) {
+            // A word out is left unmarked; the next Begin goes on after it.
+            enterStage(CheckStage::Off);
+            return;
+        }
+        step();
+        return;
+    }
+}
+
+void Dictation::tick()
+{
+    if (m_stage == CheckStage::Waiting)
+        reveal();
+    else if (m_phase == Phase::Running)
+        step();
+}
+
+std::optional<std::uint32_t> Dictation::nextOfPass() const
+{
+    if (!m_subset.empty()) {
+        for (std::size_t i = m_subsetPosition; i < m_subset.size(); ++i) {
+            if (m_subset[i] < m_list.count())
+                return m_subset[i];
+        }
+        return std::nullopt;
+    }
+    if (m_wordIndex < m_list.count())
+        return m_wordIndex;
+    return std::nullopt;
+}
+
+void Dictation::advance()
+{
+    if (!m_subset.empty()) {
+        while (m_subsetPosition < m_subset.size() && m_subset[m_subsetPosition] >= m_list.count())
+            ++m_subsetPosition;
+        ++m_subsetPosition;
+    } else {
+        ++m_wordIndex;
+    }
+}
+
+void Dictation::startPass(std::vector<std::uint32_t> subset)
+{
+    m_subset = std::move(subset);
+    m_subsetPosition = 0;
+    if (m_subset.empty())
+        m_wordIndex = 0;
+    m_presentedInPass = 0;
+    m_summary = {};
+}
+
+void Dictation::endOfPass()
+{
+    if (m_checking) {
+        enterStage(CheckStage::Summary);
+        enter(Phase::Idle);
+        m_view.showSummary(m_summary);
+        return;
+    }
+    m_view.showNotice(DictationTexts::make(DictationTexts::endOfList));
+    startPass({});
+    m_presented.reset();
+    showProgress();
+}
+
+void Dictation::present(std::uint32_t index)
+{
+    const EntryFields fields = fieldsOf(m_list.entry(index));
+    // Every name is checked before any file is opened: a line that reaches
+    // outside the lesson's folders opens nothing at all.
+    const std::string caption = fileOfEntry(m_folders.ImagesDir, fields.caption);
+    const std::string picture = fileOfEntry(m_folders.ImagesDir, fields.picture);
+    const std::string recording = fileOfEntry(m_folders.VoiceDir, fields.recording);
+    m_view.showCaptionPicture(caption);
+    m_view.showWordPicture(picture);
+    m_shownRecording = recording;
+    m_shownFields = fields;
+    m_view.playRecording(*m_shownRecording);
+    m_shownAt = m_clock();
 }
 
 void Dictation::step()
 {
-    // At or beyond the end, not only at it: a list shortened while the
-    // program runs must start over rather than fail at every step.
-    if (m_wordIndex >= m_list.count())
+    if (m_list.count() == 0) {
+        m_presented.reset();
+        showProgress();
+        throw LessonError(DictationTexts::make(DictationTexts::noWords));
+    }
+    // Beyond the end, not at it: the list was shortened while the program
+    // ran, and simply starts over.
+    if (m_subset.empty() && m_wordIndex > m_list.count()) {
         m_wordIndex = 0;
-    // Shown before the entry is tried, so that an error box about it comes
-    // with the entry's number beside it.
-    m_presented = m_wordIndex;
-    showProgress();
-    const std::string& entry = m_list.entry(m_wordIndex);
-    // Every name is checked before any file is opened: a line that reaches
-    // outside the lesson's folders opens nothing at all.
-    const std::string caption = fileOfEntry(m_folders.ImagesDir, ExtractBetween(entry, '[', ']'));
-    const std::string picture = fileOfEntry(m_folders.ImagesDir, ExtractBetween(entry, '(', ')'));
-    const std::string recording = fileOfEntry(m_folders.VoiceDir, ExtractBetween(entry, '{', '}'));
-    m_view.showCaptionPicture(caption);
-    m_view.showWordPicture(picture);
-    m_shownRecording = recording;
-    m_view.playRecording(*m_shownRecording);
-    ++m_wordIndex;
+        m_presentedInPass = 0;
+    }
+    std::vector<BadLines::Line> bad;
+    for (;;) {
+        // A list of thousands of bad lines costs one box of a few at a
+        // time, not one step that tries them all.
+        if (bad.size() == kMostSkippedInAStep)
+            break;
+        std::optional<std::uint32_t> next = nextOfPass();
+        if (!next) {
+            if (m_presentedInPass > 0 || !bad.empty()) {
+                endOfPass();
+                break;
+            }
+            // Begun at the end (or beyond a list that has shrunk): the list
+            // simply starts over.
+            startPass({});
+            next = 0;
+        }
+        // Shown before the entry is tried, so that an error box about it
+        // comes with the entry's number beside it.
+        m_presented = *next;
+        showProgress();
+        try {
+            present(*next);
+        } catch (const DeviceFailure&) {
+            // Not the line's fault: the same entry is tried again.
+            throw;
+        } catch (const LessonError& error) {
+            bad.push_back({m_list.lineNumber(*next), error});
+            advance();
+            continue;
+        }
+        advance();
+        if (m_presentedInPass++ == 0)
+            m_view.showNotice({});
+        if (m_checking)
+            enterStage(CheckStage::Waiting);
+        break;
+    }
+    if (!bad.empty())
+        throw BadLines(std::string(kWordListName), std::move(bad));
 }
 
-std::string Dictation::fileOfEntry(const std::string& folder, const std::string& name) const
+std::string Dictation::fileOfEntry(const std::string& folder, const std::string& name)
 {
     if (!staysInsideFolder(name))
-        throw LessonError(ErrorTexts::nameLeavesFolder,
-                          {std::string(kWordListName), std::to_string(m_list.lineNumber(m_wordIndex)), shownPath(name), shownPath(folder)});
+        throw LessonError(ErrorTexts::nameLeavesFolder, {shownPath(name), shownPath(folder)});
     return folder + name;
 }
 
@@ -103,6 +288,85 @@ void Dictation::replay()
 {
     if (m_shownRecording)
         m_view.playRecording(*m_shownRecording);
+}
+
+void Dictation::setChecking(bool on)
+{
+    m_checking = on;
+    if (!on && m_stage != CheckStage::Off) {
+        if (m_stage == CheckStage::Summary)
+            startPass({});
+        enterStage(CheckStage::Off);
+    }
+    showButton();
+}
+
+void Dictation::reveal()
+{
+    if (m_stage != CheckStage::Waiting)
+        return;
+    enterStage(CheckStage::Marking);
+    m_view.showAnswer(m_shownFields.answerState == EntryFields::Answer::Written
+                          ? std::optional<std::string>(m_shownFields.answer)
+                          : std::nullopt);
+}
+
+void Dictation::mark(bool right)
+{
+    if (m_stage != CheckStage::Marking || !m_presented)
+        return;
+    const DictationMark mark{m_shownFields.recording, m_shownFields.answer, right, m_clock() - m_shownAt};
+    ++m_summary.marked;
+    if (right)
+        ++m_summary.right;
+    else
+        m_summary.wrong.push_back({*m_presented, m_shownFields.answer, m_shownFields.recording});
+    if (m_markSink)
+        m_markSink(mark);
+    enterStage(CheckStage::Off);
+    if (m_phase == Phase::Running)
+        step();
+}
+
+void Dictation::practiseWrong()
+{
+    std::vector<std::uint32_t> wrong;
+    for (const WrongWord& word : m_summary.wrong)
+        wrong.push_back(word.listIndex);
+    if (wrong.empty()) {
+        startAgain();
+        return;
+    }
+    startPass(std::move(wrong));
+    enterStage(CheckStage::Off);
+    enter(Phase::Running);
+    step();
+}
+
+void Dictation::startAgain()
+{
+    startPass({});
+    enterStage(CheckStage::Off);
+    enter(Phase::Running);
+    step();
+}
+
+void Dictation::review(std::size_t wrongIndex)
+{
+    if (m_stage != CheckStage::Summary || wrongIndex >= m_summary.wrong.size())
+        return;
+    const WrongWord& word = m_summary.wrong[wrongIndex];
+    present(word.listIndex);
+    m_view.showAnswer(word.written.empty() ? std::nullopt : std::optional<std::string>(word.written));
+}
+
+void Dictation::pause()
+{
+    if (m_phase != Phase::Running || m_stage == CheckStage::Marking)
+        return;
+    if (m_stage == CheckStage::Waiting)
+        enterStage(CheckStage::Off);
+    enter(Phase::Paused);
 }
 
 }  // namespace lesson

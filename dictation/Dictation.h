@@ -2,14 +2,74 @@
 #pragma once
 
 #include "base/Folders.h"
+#include "base/LessonError.h"
 #include "dictation/PacedTimer.h"
 #include "dictation/WordList.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lesson {
+
+// The sound device itself failed (not a file of the list): the same entry is
+// tried again at the next step.
+class DeviceFailure : public LessonError {
+public:
+    explicit DeviceFailure(const LessonError& error)
+        : LessonError(error.message() ? LessonError(*error.message()) : LessonError(error.what()))
+    {
+    }
+};
+
+// Lines of the list that could not be shown, each skipped: what() is one
+// line per entry, "m.txt:7: Cannot open file .../images/kitten.jpg".
+class BadLines : public LessonError {
+public:
+    struct Line {
+        std::size_t number = 0;
+        LessonError error;
+    };
+    BadLines(std::string listName, std::vector<Line> lines);
+
+    const std::string& listName() const { return m_listName; }
+    const std::vector<Line>& lines() const { return m_lines; }
+
+private:
+    std::string m_listName;
+    std::vector<Line> m_lines;
+};
+
+// Where a checked word stands.
+enum class CheckStage {
+    Off,       // no check: words follow one another
+    Waiting,   // the word is out; its answer comes by timer or on request
+    Marking,   // the answer is shown; the learner marks it
+    Summary,   // the end of a checked pass
+};
+
+// One wrong word of a checked pass.
+struct WrongWord {
+    std::uint32_t listIndex = 0;
+    std::string written;  // UTF-8; empty when the list has none
+    std::string recording;
+};
+
+struct PassSummary {
+    std::size_t right = 0;
+    std::size_t marked = 0;
+    std::vector<WrongWord> wrong;
+};
+
+// One mark of the learner, for the answer store.
+struct DictationMark {
+    std::string recording;  // the entry's recording file name
+    std::string written;    // its written answer, UTF-8 (may be empty)
+    bool right = false;
+    std::int64_t msTaken = 0;  // from the word spoken to the mark
+};
 
 // What a dictation shows and plays. Loading calls throw the learner's error
 // text; the dictation lets them pass and keeps the state it had reached.
@@ -21,21 +81,34 @@ public:
     virtual void playRecording(const std::string& path) = 0;
     virtual void showWordCount(const Message& text) = 0;
     virtual void showTimeToFinish(const Message& text) = 0;
-    virtual void showRunning(bool running) = 0;
+    // What the Begin/Stop button offers: "Begin", "Stop", "Go on", "Next word".
+    virtual void showButton(const Message& caption) = 0;
     // Where the learner is in the list: "Word 3 of 113".
     virtual void showProgress(const Message& text) = 0;
     // What the slider is set to: "2 s".
     virtual void showSliderSetting(const Message& text) = 0;
+    // A word on the page about the pass: "End of the list: starting again";
+    // an empty pattern clears it.
+    virtual void showNotice(const Message& text) = 0;
+    // Which of the check's controls are offered.
+    virtual void showCheckStage(CheckStage stage) = 0;
+    // The written word, large (UTF-8), or nothing when the list has none.
+    virtual void showAnswer(const std::optional<std::string>& written) = 0;
+    virtual void showSummary(const PassSummary& summary) = 0;
 };
 
 // The dictation: a word list presented one entry per step, on a timer, over
-// and over. Two phases: Idle (the button offers "Begin") and Running.
+// and over. Phases: Idle (the button offers "Begin"), Running, Paused (left
+// the page while running; the button offers to go on). With the check on,
+// a running step goes through CheckStage Waiting and Marking, and a pass
+// ends in the Summary.
 class Dictation {
 public:
-    enum class Phase { Idle, Running };
+    enum class Phase { Idle, Running, Paused };
+    using MarkSink = std::function<void(const DictationMark&)>;
+    using Clock = std::function<std::int64_t()>;
 
-    Dictation(ProgramFolders folders, DictationView& view, PacedTimer& timer)
-        : m_folders(std::move(folders)), m_view(view), m_timer(timer) {}
+    Dictation(ProgramFolders folders, DictationView& view, PacedTimer& timer);
 
     // Reads "m.txt" afresh and shows its count.
     void loadList();
@@ -47,40 +120,91 @@ public:
     void showSliderSetting(int sliderPosition);
     // Shows where the learner is; the page shows it from the start too.
     void showProgress();
-    // Begin or Stop, then one step at once.
+    // The button: Begin or Stop, then one step at once; at pace 0 while
+    // running, the next word; after a pause, on at the next word.
     void beginOrStop(int sliderPosition);
-    // Presents entry `wordIndex()` and moves on; a failure leaves the index
-    // where it was so the next step tries the same entry again.
+    // One tick of the timer: the next entry, or with the check on, the
+    // answer of the word out.
+    void tick();
+    // Presents the next entry and moves on. A line whose files fail is
+    // skipped and reported (BadLines) once the next entry is out; a device
+    // failure leaves the index where it was, so the same entry is tried again.
     void step();
     // Plays again the recording of the entry whose word picture is shown;
     // nothing before any word picture has been shown.
     void replay();
 
+    // The check: on, each word waits for its answer and its mark.
+    void setChecking(bool on);
+    bool checking() const { return m_checking; }
+    // The answer of the word out, before its time ("Show the answer").
+    void reveal();
+    // The learner's mark on the answer shown; the next word follows.
+    void mark(bool right);
+    // From the summary: a pass over the wrong words only, or the whole list
+    // from its start.
+    void practiseWrong();
+    void startAgain();
+    // From the summary: a wrong word once more, with its answer.
+    void review(std::size_t wrongIndex);
+
+    // The page was left: a running dictation waits until it is asked to go on.
+    void pause();
+
     Phase phase() const { return m_phase; }
+    CheckStage stage() const { return m_stage; }
     std::uint32_t wordIndex() const { return m_wordIndex; }
     void setWordIndex(std::uint32_t index) { m_wordIndex = index; }
     const WordList& list() const { return m_list; }
     std::string listPath() const { return wordListPath(m_folders); }
+    const PassSummary& summary() const { return m_summary; }
+
+    void setMarkSink(MarkSink sink) { m_markSink = std::move(sink); }
+    void setClock(Clock clock) { m_clock = std::move(clock); }
 
 private:
     void enter(Phase phase);
+    void enterStage(CheckStage stage);
+    void showButton();
     Message progressText() const;
-    // `folder` + `name` of the entry being presented; throws, naming the line
-    // and the name, when the name leads outside the folder.
-    std::string fileOfEntry(const std::string& folder, const std::string& name) const;
+    // `folder` + `name`; throws when the name leads outside the folder.
+    static std::string fileOfEntry(const std::string& folder, const std::string& name);
+    // Shows entry `index`; throws what failed.
+    void present(std::uint32_t index);
+    // The list index of the next entry of the pass, or nothing at its end.
+    std::optional<std::uint32_t> nextOfPass() const;
+    void advance();
+    void endOfPass();
+    void startPass(std::vector<std::uint32_t> subset);
+    bool byHand() const { return m_timer.interval() == 0; }
 
     ProgramFolders m_folders;
     DictationView& m_view;
     PacedTimer& m_timer;
     WordList m_list;
     Phase m_phase = Phase::Idle;
+    CheckStage m_stage = CheckStage::Off;
+    bool m_checking = false;
     std::uint32_t m_wordIndex = 0;
+    // A pass over some entries only (the wrong ones), in list order; empty
+    // for the whole list. m_subsetPosition is the next of them.
+    std::vector<std::uint32_t> m_subset;
+    std::size_t m_subsetPosition = 0;
+    // Entries presented in this pass: none means the end of the list says
+    // nothing (it was just begun there).
+    std::size_t m_presentedInPass = 0;
+    PassSummary m_summary;
     // The entry the last step presented or tried, for the progress text.
     std::optional<std::uint32_t> m_presented;
     // The recording that belongs to the word picture on show. Kept as a path,
     // not an index: a reload may change what an index means, never what is
     // on the screen.
     std::optional<std::string> m_shownRecording;
+    // The entry out, as it was read when it was presented.
+    EntryFields m_shownFields;
+    std::int64_t m_shownAt = 0;
+    MarkSink m_markSink;
+    Clock m_clock;
 };
 
 }  // namespace lesson

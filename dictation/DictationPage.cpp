@@ -7,8 +7,15 @@
 #include "widgets/PictureView.h"
 #include "widgets/Translated.h"
 
+#include "dictation/DictationTexts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 
 namespace lesson {
@@ -36,6 +43,26 @@ constexpr int kControlTextPixels = 19;
 // size rather than their text's: measuring bold text at start-up would load
 // a font the learner sees only on the Dictation page.
 constexpr int kLabelWidth = 480;
+// The face the lesson's words are drawn in on the letter pages.
+constexpr const char* kNaskhFamily = "Noto Naskh Arabic";
+// The check's controls sit in the column left of the pictures.
+constexpr int kColumnLeft = 16;
+constexpr int kColumnWidth = 270;
+
+QPushButton* checkButton(QWidget* page, const QString& text, const char* name, int top)
+{
+    auto* button = new QPushButton(text, page);
+    button->setFont(boldFont(16));
+    place(button, name, {kColumnLeft, top, kColumnWidth, 33});
+    button->hide();
+    return button;
+}
+
+// "I wrote it right   [R]": the key is shown on the button it presses.
+QPushButton* markButton(QWidget* page, const QString& text, const QString& key, const char* name, int top)
+{
+    return checkButton(page, QStringLiteral("%1   [%2]").arg(text, key), name, top);
+}
 
 }  // namespace
 
@@ -73,7 +100,7 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     m_progress->setFont(boldFont(kControlTextPixels));
     place(m_progress, "Label5", {304, 424, kLabelWidth, 26});
 
-    m_beginStop = new QPushButton(tr("Begin"), this);
+    m_beginStop = new QPushButton(translated(DictationTexts::make(DictationTexts::begin)), this);
     m_beginStop->setFont(boldFont(kControlTextPixels));
     place(m_beginStop, "Button5", {304, 472, 97, 33});
 
@@ -88,16 +115,97 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     m_load = place(new QPushButton(QStringLiteral("load file"), this), "Button6", {432, 552, 75, 25});
     m_load->hide();
 
+    // Below the time of one pass: what the page has to say about the pass.
+    m_notice = new QLabel(this);
+    m_notice->setFont(boldFont(kControlTextPixels));
+    place(m_notice, "Label6", {304, 590, kLabelWidth, 26});
+
+    m_check = new QCheckBox(tr("Check each word"), this);
+    m_check->setFont(boldFont(16));
+    place(m_check, "CheckBox1", {kColumnLeft, 56, kColumnWidth, 28});
+    m_check->setToolTip(tr("After each word, its written form is shown and you mark whether you wrote it right"));
+
+    // The written word, large, in the gap under the caption strip.
+    m_answer = new QLabel(this);
+    QFont naskh(QString::fromLatin1(kNaskhFamily));
+    naskh.setPixelSize(28);
+    m_answer->setFont(naskh);
+    m_answer->setAlignment(Qt::AlignCenter);
+    m_answer->setTextFormat(Qt::PlainText);
+    place(m_answer, "Label7", {296, 274, 380, 46});
+    m_answer->hide();
+
+    m_reveal = checkButton(this, tr("Show the answer"), "Button7", 100);
+    m_reveal->setToolTip(tr("Space or Enter"));
+    const QString rightKey = tr("R", "key of I wrote it right");
+    const QString wrongKey = tr("W", "key of I got it wrong");
+    m_right = markButton(this, tr("I wrote it right"), rightKey, "Button8", 100);
+    m_wrong = markButton(this, tr("I got it wrong"), wrongKey, "Button9", 140);
+    m_rightKey = new QShortcut(QKeySequence(rightKey), this);
+    m_wrongKey = new QShortcut(QKeySequence(wrongKey), this);
+
+    m_summary = new QLabel(this);
+    m_summary->setFont(boldFont(kControlTextPixels));
+    place(m_summary, "Label8", {kColumnLeft, 190, kColumnWidth, 26});
+    m_summary->hide();
+    m_wrongWords = place(new QListWidget(this), "ListBox1", {kColumnLeft, 222, kColumnWidth, 290});
+    m_wrongWords->setAccessibleName(tr("Words written wrong: choose one to hear it again and see it"));
+    m_wrongWords->setToolTip(tr("Click a word to hear it again and see it written"));
+    m_wrongWords->hide();
+    m_practiseWrong = checkButton(this, tr("Practise only the wrong ones"), "Button10", 520);
+    m_startAgain = checkButton(this, tr("Start again"), "Button11", 560);
+
+    m_space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    m_enter = new QShortcut(QKeySequence(Qt::Key_Enter), this);
+    m_return = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    // Wherever the focus is while the page is shown (the tabs, the slider):
+    // a shortcut of a page that is not shown never fires.
+    for (QShortcut* key : {m_space, m_enter, m_return, m_rightKey, m_wrongKey}) {
+        key->setContext(Qt::WindowShortcut);
+        key->setEnabled(false);
+    }
+
     // Every handler of the page goes through the error display.
     connect(m_slider, &QSlider::valueChanged, this, m_errors.guard([this] { TrackBar1Change(); }));
     connect(m_beginStop, &QPushButton::clicked, this, m_errors.guard([this] { Button5Click(); }));
     connect(m_load, &QPushButton::clicked, this, m_errors.guard([this] { Button6Click(); }));
     connect(&m_timer, &QTimer::timeout, this, m_errors.guard([this] { Timer1Timer(); }));
     connect(m_wordPicture, &PictureView::activated, this, m_errors.guard([this] { Image286Click(); }));
+    connect(m_check, &QCheckBox::clicked, this, m_errors.guard([this] { CheckBox1Click(); }));
+    const auto stepGuard = [this](std::function<void()> handler) {
+        return m_errors.guard([this, handler] { stepping(handler); });
+    };
+    connect(m_reveal, &QPushButton::clicked, this, stepGuard([this] { m_dictation.reveal(); }));
+    connect(m_right, &QPushButton::clicked, this, stepGuard([this] { m_dictation.mark(true); }));
+    connect(m_wrong, &QPushButton::clicked, this, stepGuard([this] { m_dictation.mark(false); }));
+    connect(m_practiseWrong, &QPushButton::clicked, this, stepGuard([this] { m_dictation.practiseWrong(); }));
+    connect(m_startAgain, &QPushButton::clicked, this, stepGuard([this] { m_dictation.startAgain(); }));
+    connect(m_wrongWords, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = m_wrongWords->row(item);
+        m_errors.run([this, row] { m_dictation.review(std::size_t(row)); });
+    });
+    connect(m_wrongWords, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const int row = m_wrongWords->row(item);
+        m_errors.run([this, row] { m_dictation.review(std::size_t(row)); });
+    });
+    // Space and Enter go to whatever the word out waits for.
+    const auto onKey = stepGuard([this] {
+        if (m_dictation.stage() == CheckStage::Waiting)
+            m_dictation.reveal();
+        else if (m_dictation.phase() == Dictation::Phase::Running && m_slider->value() == 0 &&
+                 !m_dictation.checking())
+            m_dictation.beginOrStop(m_slider->value());
+    });
+    for (QShortcut* key : {m_space, m_enter, m_return})
+        connect(key, &QShortcut::activated, this, onKey);
+    connect(m_rightKey, &QShortcut::activated, m_right, &QPushButton::click);
+    connect(m_wrongKey, &QShortcut::activated, m_wrong, &QPushButton::click);
 
     m_dictation.showSliderSetting(m_slider->value());
     m_dictation.showProgress();
 }
+
+DictationPage::~DictationPage() = default;
 
 void DictationPage::Button6Click()
 {
@@ -106,7 +214,7 @@ void DictationPage::Button6Click()
 
 void DictationPage::Button5Click()
 {
-    m_dictation.beginOrStop(m_slider->value());
+    stepping([this] { m_dictation.beginOrStop(m_slider->value()); });
 }
 
 void DictationPage::TrackBar1Change()
@@ -116,7 +224,69 @@ void DictationPage::TrackBar1Change()
 
 void DictationPage::Timer1Timer()
 {
-    m_dictation.step();
+    stepping([this] { m_dictation.tick(); });
+}
+
+void DictationPage::CheckBox1Click()
+{
+    m_dictation.setChecking(m_check->isChecked());
+    updateKeys();
+}
+
+int DictationPage::pace() const
+{
+    return m_slider->value();
+}
+
+void DictationPage::setPace(int sliderPosition)
+{
+    // Out of the slider's range, the slider's own default stays.
+    if (sliderPosition >= m_slider->minimum() && sliderPosition <= m_slider->maximum())
+        m_slider->setValue(sliderPosition);
+}
+
+bool DictationPage::checksEachWord() const
+{
+    return m_check->isChecked();
+}
+
+void DictationPage::setChecksEachWord(bool on)
+{
+    m_check->setChecked(on);
+    m_dictation.setChecking(on);
+    updateKeys();
+}
+
+void DictationPage::stepping(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        updateKeys();
+    } catch (const BadLines& bad) {
+        updateKeys();
+        std::string text;
+        for (const BadLines::Line& line : bad.lines()) {
+            if (!text.empty())
+                text += '\n';
+            text += bad.listName() + ":" + std::to_string(line.number) + ": " + inLearnersLanguage(line.error);
+        }
+        throw LessonError(text);
+    } catch (...) {
+        updateKeys();
+        throw;
+    }
+}
+
+void DictationPage::updateKeys()
+{
+    const bool waiting = m_dictation.stage() == CheckStage::Waiting;
+    const bool byHand = m_dictation.phase() == Dictation::Phase::Running && m_slider->value() == 0 &&
+                        !m_dictation.checking();
+    m_space->setEnabled(waiting);
+    m_rightKey->setEnabled(m_dictation.stage() == CheckStage::Marking);
+    m_wrongKey->setEnabled(m_dictation.stage() == CheckStage::Marking);
+    m_enter->setEnabled(waiting || byHand);
+    m_return->setEnabled(waiting || byHand);
 }
 
 void DictationPage::Image286Click()
@@ -128,6 +298,13 @@ void DictationPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_errors.run([this] { TrackBar1Change(); });
+}
+
+void DictationPage::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_dictation.pause();
+    updateKeys();
 }
 
 void DictationPage::showCaptionPicture(const std::string& path)
@@ -142,7 +319,15 @@ void DictationPage::showWordPicture(const std::string& path)
 
 void DictationPage::playRecording(const std::string& path)
 {
-    m_player.play(path);
+    try {
+        m_player.play(path);
+    } catch (const EMCIDeviceError& error) {
+        // Without a device no recording could play: the line is not to
+        // blame, and the next step tries the device again.
+        if (!m_player.isDeviceOpen())
+            throw DeviceFailure(error);
+        throw;
+    }
 }
 
 void DictationPage::showWordCount(const Message& text)
@@ -155,9 +340,71 @@ void DictationPage::showTimeToFinish(const Message& text)
     m_timeToFinish->setText(translated(text));
 }
 
-void DictationPage::showRunning(bool running)
+void DictationPage::showButton(const Message& caption)
 {
-    m_beginStop->setText(running ? tr("Stop") : tr("Begin"));
+    m_beginStop->setText(translated(caption));
+}
+
+void DictationPage::showNotice(const Message& text)
+{
+    m_notice->setText(*text.pattern ? translated(text) : QString());
+}
+
+void DictationPage::showCheckStage(CheckStage stage)
+{
+    // A control about to go keeps no focus out of sight: it passes to the
+    // one that offers what comes next.
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusHere = focused && isAncestorOf(focused);
+    m_reveal->setVisible(stage == CheckStage::Waiting);
+    m_right->setVisible(stage == CheckStage::Marking);
+    m_wrong->setVisible(stage == CheckStage::Marking);
+    m_answer->setVisible(stage == CheckStage::Marking);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_summary, m_wrongWords, m_practiseWrong, m_startAgain})
+        control->setVisible(stage == CheckStage::Summary);
+    if (stage == CheckStage::Summary)
+        m_answer->hide();
+    if (focusHere && !focused->isVisible()) {
+        for (QWidget* next : std::initializer_list<QWidget*>{m_reveal, m_right, m_startAgain, m_beginStop}) {
+            if (next->isVisible()) {
+                next->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+}
+
+void DictationPage::showAnswer(const std::optional<std::string>& written)
+{
+    if (written) {
+        m_answer->setFont([this] {
+            QFont naskh = m_answer->font();
+            naskh.setPixelSize(28);
+            return naskh;
+        }());
+        m_answer->setText(QString::fromStdString(*written));
+    } else {
+        QFont plain = boldFont(16);
+        m_answer->setFont(plain);
+        m_answer->setText(translated(DictationTexts::make(DictationTexts::noAnswer)));
+    }
+    m_answer->show();
+}
+
+void DictationPage::showSummary(const PassSummary& summary)
+{
+    m_summary->setText(translated(DictationTexts::make(
+        DictationTexts::summary, {std::to_string(summary.right), std::to_string(summary.marked)})));
+    m_wrongWords->clear();
+    const QFont naskh(QString::fromLatin1(kNaskhFamily), 20);
+    for (const WrongWord& word : summary.wrong) {
+        auto* item = new QListWidgetItem(word.written.empty() ? QString::fromStdString(word.recording)
+                                                              : QString::fromStdString(word.written),
+                                         m_wrongWords);
+        if (!word.written.empty())
+            item->setFont(naskh);
+    }
+    m_practiseWrong->setEnabled(!summary.wrong.empty());
 }
 
 void DictationPage::showProgress(const Message& text)

@@ -8,8 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
+class QCheckBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
+class QShortcut;
 class QSlider;
 
 namespace lesson {
@@ -24,6 +29,7 @@ class DictationPage : public QWidget, private DictationView, private TimerBacken
     Q_OBJECT
 public:
     DictationPage(QWidget* parent, const ProgramFolders& folders, RecordingPlayer& player, ErrorDisplay& errors);
+    ~DictationPage() override;
 
     void Button6Click();
     void Button5Click();
@@ -31,6 +37,14 @@ public:
     void Timer1Timer();
     // A click on the word picture, or Space/Enter on it: the word again.
     void Image286Click();
+    // The check box "Check each word".
+    void CheckBox1Click();
+
+    // What the learner set, for the settings kept between runs.
+    int pace() const;
+    void setPace(int sliderPosition);
+    bool checksEachWord() const;
+    void setChecksEachWord(bool on);
 
     Dictation& dictation() { return m_dictation; }
     const PacedTimer& Timer1() const { return m_pacedTimer; }
@@ -39,6 +53,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Leaving the page pauses a running dictation.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showCaptionPicture(const std::string& path) override;
@@ -46,7 +62,16 @@ private:
     void playRecording(const std::string& path) override;
     void showWordCount(const Message& text) override;
     void showTimeToFinish(const Message& text) override;
-    void showRunning(bool running) override;
+    void showButton(const Message& caption) override;
+    void showNotice(const Message& text) override;
+    void showCheckStage(CheckStage stage) override;
+    void showAnswer(const std::optional<std::string>& written) override;
+    void showSummary(const PassSummary& summary) override;
+    // Runs a handler that may step, turning the lines it skipped into one
+    // message in the learner's language.
+    void stepping(const std::function<void()>& handler);
+    // Space and Enter are the page's only while they have work there.
+    void updateKeys();
     void showProgress(const Message& text) override;
     void showSliderSetting(const Message& text) override;
     void start(int ms) override;
@@ -69,6 +94,24 @@ private:
     QLabel* m_timeToFinish = nullptr;
     QLabel* m_sliderSetting = nullptr;
     QLabel* m_progress = nullptr;
+    QLabel* m_notice = nullptr;
+    QCheckBox* m_check = nullptr;
+    QLabel* m_answer = nullptr;
+    QPushButton* m_reveal = nullptr;
+    QPushButton* m_right = nullptr;
+    QPushButton* m_wrong = nullptr;
+    QLabel* m_summary = nullptr;
+    QListWidget* m_wrongWords = nullptr;
+    QPushButton* m_practiseWrong = nullptr;
+    QPushButton* m_startAgain = nullptr;
+    // Space and Enter: the answer while a word waits for it; Enter: the
+    // next word when the words go on by hand.
+    QShortcut* m_space = nullptr;
+    QShortcut* m_enter = nullptr;
+    QShortcut* m_return = nullptr;
+    // The keys shown on the two mark buttons, while a mark waits.
+    QShortcut* m_rightKey = nullptr;
+    QShortcut* m_wrongKey = nullptr;
 };
 
 }  // namespace lesson

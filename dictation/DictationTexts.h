@@ -14,6 +14,15 @@ struct DictationTexts {
     static constexpr const char* noWords = LESSON_TEXT("No words in the list");
     static constexpr const char* wordShown = LESSON_TEXT("Word %1 of %2");
     static constexpr const char* wordNext = LESSON_TEXT("Next: word %1 of %2");
+    static constexpr const char* begin = LESSON_TEXT("Begin");
+    static constexpr const char* stop = LESSON_TEXT("Stop");
+    static constexpr const char* goOn = LESSON_TEXT("Go on");
+    static constexpr const char* nextWord = LESSON_TEXT("Next word");
+    static constexpr const char* byHand =
+        LESSON_TEXT("By hand: each press of Next word (or Enter) shows the next word");
+    static constexpr const char* endOfList = LESSON_TEXT("End of the list: starting again");
+    static constexpr const char* summary = LESSON_TEXT("%1 of %2 right");
+    static constexpr const char* noAnswer = LESSON_TEXT("No written answer in the list for this word");
 
     static Message make(const char* pattern, std::vector<std::string> arguments = {})
     {

@@ -17,6 +17,28 @@ std::string ExtractBetween(std::string_view text, char open, char close)
     return std::string(text.substr(p + 1, q - p - 1));
 }
 
+EntryFields fieldsOf(std::string_view line)
+{
+    EntryFields fields;
+    std::string rest(line);
+    const auto open = line.find('<');
+    if (open != std::string_view::npos) {
+        const auto close = line.rfind('>');
+        if (close == std::string_view::npos || close < open) {
+            fields.answerState = EntryFields::Answer::Unclosed;
+        } else {
+            fields.answer = std::string(line.substr(open + 1, close - open - 1));
+            fields.answerState =
+                fields.answer.empty() ? EntryFields::Answer::Empty : EntryFields::Answer::Written;
+            rest = std::string(line.substr(0, open)) + std::string(line.substr(close + 1));
+        }
+    }
+    fields.caption = ExtractBetween(rest, '[', ']');
+    fields.picture = ExtractBetween(rest, '(', ')');
+    fields.recording = ExtractBetween(rest, '{', '}');
+    return fields;
+}
+
 bool isBlankLine(std::string_view line)
 {
     return line.find_first_not_of(" \t") == std::string_view::npos;

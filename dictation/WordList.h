@@ -15,6 +15,23 @@ namespace lesson {
 // pair delimiters: existing word lists rely on the last of each winning.
 std::string ExtractBetween(std::string_view text, char open, char close);
 
+// The fields of one word-list line. Three name files: the caption strip
+// "[...]", the word picture "(...)" and the recording "{...}"; a fourth,
+// "<...>", holds the word as it is written, fully vowelled. The answer runs
+// from the line's first "<" to its last ">", so the Arabic may hold any
+// bracket; the other three are read from the rest of the line, as from a
+// line without an answer.
+struct EntryFields {
+    enum class Answer { None, Written, Empty, Unclosed };
+
+    std::string caption;
+    std::string picture;
+    std::string recording;
+    std::string answer;  // UTF-8, as written; empty unless Written
+    Answer answerState = Answer::None;
+};
+EntryFields fieldsOf(std::string_view line);
+
 // A line holding nothing but blanks and tabs (or nothing at all). Such a line
 // is no word: an extra Enter at the end of a teacher's list must not become
 // an entry that fails at every step.

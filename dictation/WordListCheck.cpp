@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictation/WordListCheck.h"
 
+#include "base/ArabicLetters.h"
 #include "base/LessonError.h"
 #include "audio/RecordingPlayer.h"
 #include "widgets/PictureLoader.h"
@@ -71,9 +72,8 @@ WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostr
     for (std::size_t i = 0; i < list.count(); ++i) {
         const std::string& entry = list.entry(i);
         const std::string where = listName + ":" + std::to_string(list.lineNumber(i)) + ": ";
-        std::array<std::string, kFields.size()> names;
-        for (std::size_t f = 0; f < kFields.size(); ++f)
-            names[f] = ExtractBetween(entry, kFields[f].open, kFields[f].close);
+        const EntryFields fields = fieldsOf(entry);
+        const std::array<std::string, kFields.size()> names{fields.caption, fields.picture, fields.recording};
         // A stray line of text is one mistake, not three.
         if (names[0].empty() && names[1].empty() && names[2].empty()) {
             out << where << "no [caption] (picture) {recording} names on this line\n";
@@ -81,6 +81,25 @@ WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostr
             continue;
         }
         bool problems = false;
+        // The written answer is optional; one that is there must be usable.
+        switch (fields.answerState) {
+        case EntryFields::Answer::None:
+            break;
+        case EntryFields::Answer::Empty:
+            out << where << "answer: no written word between < and >\n";
+            problems = true;
+            break;
+        case EntryFields::Answer::Unclosed:
+            out << where << "answer: the written word has no closing >\n";
+            problems = true;
+            break;
+        case EntryFields::Answer::Written:
+            if (!hasArabicLetter(fields.answer)) {
+                out << where << "answer (<" << fields.answer << ">): no Arabic letter in the written word\n";
+                problems = true;
+            }
+            break;
+        }
         for (std::size_t f = 0; f < kFields.size(); ++f) {
             const Field& field = kFields[f];
             const std::string& name = names[f];

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ProgramName.h"
 #include "app/TForm1.h"
 
 #include <QApplication>
@@ -24,14 +25,15 @@ namespace lesson::testing {
 // offscreen platform reads its screens from a file given with the platform.
 class OffscreenApp {
 public:
-    OffscreenApp(int& argc, char** argv) : m_app((prepareEnvironment(m_screenFile), argc), argv)
+    OffscreenApp(int& argc, char** argv) : m_app((prepareEnvironment(m_screenFile, m_dataHome), argc), argv)
     {
         std::filesystem::remove(m_screenFile);
-        QApplication::setApplicationName(kApplicationTitle);
+        nameTheProgram();
     }
+    ~OffscreenApp() { std::filesystem::remove_all(m_dataHome); }
 
 private:
-    static void prepareEnvironment(std::filesystem::path& screenFile)
+    static void prepareEnvironment(std::filesystem::path& screenFile, std::filesystem::path& dataHome)
     {
         int width = 1280;
         int height = 1024;
@@ -43,11 +45,18 @@ private:
         std::ofstream(screenFile) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )" << width
                                   << R"(, "height": )" << height << R"(, "logicalDpi": 96}]})";
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screenFile.string().c_str());
+        // The learner's settings and answers of this process only: a test
+        // never reads what an earlier run left, nor writes the user's own.
+        dataHome = std::filesystem::temp_directory_path() / ("lesson-data-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataHome);
+        qputenv("XDG_DATA_HOME", (dataHome / "data").string().c_str());
+        qputenv("XDG_CONFIG_HOME", (dataHome / "config").string().c_str());
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
             qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
     std::filesystem::path m_screenFile;
+    std::filesystem::path m_dataHome;
     QApplication m_app;
 };
 

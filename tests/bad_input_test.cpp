@@ -243,7 +243,7 @@ std::vector<BadInput> badInputs()
          .shown = "Cannot open file @images/oroszl\xc3\xa1n.jpg."},
         {.name = "ParentFolderInAName",
          .list = "[oroszlan.jpg] (../lion.jpg) {a1.mp3}\r\n",
-         .shown = "m.txt, line 1: the name ../lion.jpg leads outside the folder @images/."},
+         .shown = "m.txt:1: The name ../lion.jpg leads outside the folder @images/."},
         {.name = "ZeroByteJpeg",
          .list = kEntry,
          .files = {{"images/lion.jpg", ""}},
@@ -317,7 +317,7 @@ std::vector<BadInput> badInputs()
         // The name climbs out of the lesson to the device itself.
         {.name = "CharacterDeviceAsRecording",
          .list = "[oroszlan.jpg] (lion.jpg) {" + kToRoot + "dev/zero}\r\n",
-         .shown = "m.txt, line 1: the name " + kToRoot + "dev/zero leads outside the folder @voice/."},
+         .shown = "m.txt:1: The name " + kToRoot + "dev/zero leads outside the folder @voice/."},
         {.name = "LinkToADeviceAsRecording",
          .list = kEntry,
          .shown = "Couldn't open @voice/a1.mp3.",
@@ -582,7 +582,11 @@ TEST_P(BadInputTest, ShowsItsErrorAndTheNextStepWorks)
     EXPECT_LT(worked, kMostWork) << "worked " << worked.count() / 1000 << " ms of processor time";
     EXPECT_LT(peakResidentKb() - peakBefore, 256 * 1024) << "peak resident memory grew by this many KB";
     ASSERT_EQ(lesson->shown.size(), 1) << shown().toStdString();
-    EXPECT_EQ(lesson->shown[0], QString::fromLocal8Bit(inLesson(input.shown, dir.dir())));
+    // A step's fault names the line of the list it is on, which the
+    // dictation then skips; the list's own fault is the list's.
+    const std::string where = input.list && !input.atStartUp ? "m.txt:" + std::to_string(input.ticks + 1) + ": " : "";
+    EXPECT_EQ(lesson->shown[0].split(QLatin1Char('\n')).front(),
+              QString::fromLocal8Bit(where + inLesson(input.shown, dir.dir())));
 
     // The teacher replaces the files: the next press presents a word.
     for (const auto& [file, special] : input.specials)

@@ -156,6 +156,25 @@ TEST_F(CheckListTest, NamesThatClimbOutOfTheFoldersAreRefusedUntried)
     std::filesystem::create_directories(dir.path() / "voice/y");
     dir.write("files/m.txt", "[./oroszlan.jpg] (x/../lion.jpg) {y/../a1.mp3}\n");
     EXPECT_EQ(check({QStringLiteral("--check-list")}).out, std::vector<std::string>{"1 entry, 0 with problems"});
+
+TEST_F(CheckListTest, ReportsAWrittenAnswerThatCannotBeShown)
+{
+    dir.write("files/m.txt",
+              kGood + " <أَسَدْ>\r\n"            // 1: fine
+              + kGood + " <>\r\n"                // 2: empty
+              + kGood + " <أَسَدْ\r\n"           // 3: unclosed
+              + kGood + " <lion (a)>\r\n"        // 4: no Arabic letter
+              + kGood + " <أَسَدْ (x) <y>>\r\n"  // 5: brackets in the Arabic are the answer's
+              + kGood + "\r\n");                 // 6: no answer: fine
+    const CheckRun run = check({QStringLiteral("--check-list")});
+    const std::vector<std::string> expected = {
+        "m.txt:2: answer: no written word between < and >",
+        "m.txt:3: answer: the written word has no closing >",
+        "m.txt:4: answer (<lion (a)>): no Arabic letter in the written word",
+        "6 entries, 3 with problems",
+    };
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.exitStatus, 1);
 }
 
 TEST_F(CheckListTest, ExitStatusSaysWhetherTheListWorks)

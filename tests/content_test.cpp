@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content the build made: embedded pictures, recordings, dictation files.
+#include "base/ArabicLetters.h"
 #include "base/FileBytes.h"
 #include "base/Lines.h"
 #include "dictation/WordList.h"
@@ -248,6 +249,11 @@ TEST(DictationContent, EveryWordListLineNamesPicturesAtOnceAndTwiceTheirSize)
             EXPECT_EQ(doubled.height, row->height * 2) << twice;
         }
         EXPECT_TRUE(std::filesystem::is_regular_file(in(kVoiceFolder, ExtractBetween(line, '{', '}'))));
+        // The written answer is the word of the table, vowelled as spoken.
+        const EntryFields fields = fieldsOf(line);
+        EXPECT_EQ(fields.answerState, EntryFields::Answer::Written);
+        EXPECT_EQ(fields.answer, rows->second.second->arabic);
+        EXPECT_TRUE(hasArabicLetter(fields.answer));
     }
 }
 

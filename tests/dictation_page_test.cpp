@@ -8,7 +8,11 @@
 #include "dictation/WordList.h"
 #include "widgets/PictureView.h"
 
+#include "progress/AnswerLog.h"
+
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -16,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -191,28 +197,189 @@ TEST_F(DictationPageTest, TheWordPictureReplaysTheShownEntry)
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
 }
 
-TEST(DictationPageErrors, BrokenEntryIsReportedAndTriedAgain)
+TEST(DictationPageErrors, ABadLineIsReportedOnceWithItsLineAndSkippedWhileTheNextEntryPlays)
 {
     testing::TempDir dir;
     testing::copyFromLesson(dir, "voice/a1.mp3");
+    testing::copyFromLesson(dir, "voice/a2.mp3");
     testing::copyFromLesson(dir, "images/oroszlan.jpg");
     testing::copyFromLesson(dir, "images/lion.jpg");
-    dir.write("files/m.txt", "[oroszlan.jpg] (lion.gif) {a1.mp3}\n");
+    dir.write("files/m.txt",
+              "[oroszlan.jpg] (lion.jpg) {a1.mp3}\n"
+              "[oroszlan.jpg] (kitten.jpg) {a1.mp3}\n"
+              "[oroszlan.jpg] (lion.jpg) {a2.mp3}\n");
     LessonWindow lesson(dir.dir() + "Project1");
     auto* page = lesson.form->dictationPage();
+    lesson.form->show();
+    lesson.form->PageControl1()->setCurrentIndex(29);
 
     QTest::mouseClick(lesson.form->findChild<QPushButton*>("Button5"), Qt::LeftButton);
-    ASSERT_EQ(lesson.shown.size(), 1);
-    EXPECT_EQ(lesson.shown[0], "Unknown picture file extension (.gif)");
-    EXPECT_FALSE(lesson.form->findChild<PictureView*>("Image285")->picture().isNull())
-        << "what loaded before the failure stays shown";
-    EXPECT_EQ(page->dictation().wordIndex(), 0u);
-
-    dir.write("files/m.txt", "[oroszlan.jpg] (lion.jpg) {a1.mp3}\n");
-    page->Button6Click();
+    EXPECT_TRUE(lesson.shown.isEmpty());
     lesson.errors.run([page] { page->Timer1Timer(); });
-    EXPECT_EQ(lesson.shown.size(), 1);
-    EXPECT_EQ(page->dictation().wordIndex(), 1u);
+    ASSERT_EQ(lesson.shown.size(), 1);
+    EXPECT_EQ(lesson.shown[0],
+              QString::fromStdString("m.txt:2: Cannot open file " + dir.dir() + "images/kitten.jpg."));
+    // The next entry plays, and the dictation goes on from it.
+    EXPECT_EQ(lesson.form->MediaPlayer1().fileName(), dir.dir() + "voice/a2.mp3");
+    EXPECT_EQ(page->dictation().wordIndex(), 3u);
+    EXPECT_TRUE(page->clock().isActive());
+    lesson.errors.run([page] { page->Timer1Timer(); });  // the end of the list
+    EXPECT_EQ(lesson.form->findChild<QLabel*>("Label6")->text(), "End of the list: starting again");
+    lesson.errors.run([page] { page->Timer1Timer(); });
+    EXPECT_EQ(lesson.shown.size(), 1) << "reported once in a pass";
+    EXPECT_EQ(lesson.form->MediaPlayer1().fileName(), dir.dir() + "voice/a1.mp3");
+    EXPECT_EQ(lesson.form->findChild<QLabel*>("Label6")->text(), "");
+}
+
+// The check through the real page, on the bundled list: its last three words.
+class CheckPageTest : public DictationPageTest {
+protected:
+    void SetUp() override
+    {
+        lesson.form->show();
+        // Keys go to shortcuts of the active window only.
+        lesson.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(lesson.form.get()));
+        showDictation();
+        list.load(std::string(LESSON_DIR) + "/files/m.txt");
+        QTest::mouseClick(control<QCheckBox>("CheckBox1"), Qt::LeftButton);
+        ASSERT_TRUE(page()->checksEachWord());
+        page()->dictation().setWordIndex(110);
+    }
+    DictationPage* page() { return lesson.form->dictationPage(); }
+    std::string playing() { return lesson.form->MediaPlayer1().fileName(); }
+    std::string recordingOf(std::size_t i)
+    {
+        return std::string(LESSON_DIR) + "/voice/" + fieldsOf(list.entry(i)).recording;
+    }
+    QString answerOf(std::size_t i) { return QString::fromStdString(fieldsOf(list.entry(i)).answer); }
+
+    WordList list;
+};
+
+TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
+{
+    auto* answer = control<QLabel>("Label7");
+    auto* reveal = control<QPushButton>("Button7");
+    auto* right = control<QPushButton>("Button8");
+    auto* wrong = control<QPushButton>("Button9");
+    QTest::mouseClick(control<QPushButton>("Button5"), Qt::LeftButton);
+    EXPECT_EQ(playing(), recordingOf(110));
+    EXPECT_TRUE(reveal->isVisible());
+    EXPECT_FALSE(answer->isVisible());
+    EXPECT_TRUE(page()->clock().isActive());
+
+    // By the timer.
+    tick();
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_EQ(answer->text(), answerOf(110));
+    EXPECT_EQ(answer->font().family(), "Noto Naskh Arabic");
+    EXPECT_FALSE(page()->clock().isActive()) << "no timer while a mark waits";
+    EXPECT_TRUE(right->isVisible());
+    EXPECT_TRUE(right->text().endsWith("[R]"));
+    EXPECT_TRUE(wrong->text().endsWith("[W]"));
+    QTest::keyClick(lesson.form.get(), Qt::Key_R);  // the key shown on the button
+    EXPECT_EQ(playing(), recordingOf(111));
+    EXPECT_FALSE(answer->isVisible());
+
+    // By Space, then marked wrong by its key.
+    QTest::keyClick(page(), Qt::Key_Space);
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_EQ(answer->text(), answerOf(111));
+    QTest::keyClick(lesson.form.get(), Qt::Key_W);
+    EXPECT_EQ(playing(), recordingOf(112));
+    // By the button, then by Enter nothing more: the answer is out.
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    EXPECT_EQ(answer->text(), answerOf(112));
+    QTest::mouseClick(wrong, Qt::LeftButton);
+
+    // The summary: two of three wrong, in list order.
+    EXPECT_EQ(control<QLabel>("Label8")->text(), "1 of 3 right");
+    EXPECT_TRUE(control<QLabel>("Label8")->isVisible());
+    auto* wrongWords = control<QListWidget>("ListBox1");
+    ASSERT_EQ(wrongWords->count(), 2);
+    EXPECT_EQ(wrongWords->item(0)->text(), answerOf(111));
+    EXPECT_EQ(wrongWords->item(1)->text(), answerOf(112));
+    EXPECT_FALSE(page()->clock().isActive());
+    EXPECT_EQ(control<QPushButton>("Button5")->text(), "Begin");
+
+    // A wrong word clicked: heard again and shown.
+    QTest::mouseClick(wrongWords->viewport(), Qt::LeftButton, {},
+                      wrongWords->visualItemRect(wrongWords->item(0)).center());
+    EXPECT_EQ(playing(), recordingOf(111));
+    EXPECT_EQ(answer->text(), answerOf(111));
+
+    // Only the wrong ones.
+    QTest::mouseClick(control<QPushButton>("Button10"), Qt::LeftButton);
+    EXPECT_EQ(playing(), recordingOf(111));
+    QTest::keyClick(page(), Qt::Key_Return);
+    QTest::keyClick(lesson.form.get(), Qt::Key_R);
+    EXPECT_EQ(playing(), recordingOf(112));
+    QTest::keyClick(page(), Qt::Key_Enter);
+    QTest::keyClick(lesson.form.get(), Qt::Key_R);
+    EXPECT_EQ(control<QLabel>("Label8")->text(), "2 of 2 right");
+    EXPECT_EQ(control<QListWidget>("ListBox1")->count(), 0);
+    EXPECT_FALSE(control<QPushButton>("Button10")->isEnabled());
+
+    // Start again: the whole list from its first word.
+    QTest::mouseClick(control<QPushButton>("Button11"), Qt::LeftButton);
+    EXPECT_EQ(playing(), recordingOf(0));
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+
+    // Every mark is in the learner's store, which opened once the window
+    // was painted.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        QTest::qWait(20);
+        lesson.form->answers().waitUntilDone();
+    } while (!lesson.form->answers().works() && std::chrono::steady_clock::now() < deadline);
+    const AnswerStore store(AnswerLog::standardPath(), AnswerStore::Mode::ReadOnly);
+    const auto stats = store.statsPerItem("dictation");
+    ASSERT_EQ(stats.size(), 3u);
+    EXPECT_EQ(stats[1].item, fieldsOf(list.entry(111)).recording);
+    EXPECT_EQ(stats[1].written, fieldsOf(list.entry(111)).answer);
+    EXPECT_EQ(stats[1].attempts, 2);
+    EXPECT_EQ(stats[1].right, 1);
+}
+
+TEST_F(DictationPageTest, LeavingThePagePausesAndComingBackGoesOn)
+{
+    lesson.form->show();
+    showDictation();
+    auto* button = control<QPushButton>("Button5");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(lesson.form->dictationPage()->clock().isActive());
+    lesson.form->PageControl1()->setCurrentIndex(3);
+    EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive()) << "it must not speak over the letter pages";
+    EXPECT_EQ(button->text(), "Go on");
+    const std::string before = lesson.form->MediaPlayer1().fileName();
+
+    showDictation();
+    EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive()) << "coming back alone starts nothing";
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(lesson.form->dictationPage()->clock().isActive());
+    EXPECT_EQ(button->text(), "Stop");
+    EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 2u) << "on at the next word";
+    EXPECT_NE(lesson.form->MediaPlayer1().fileName(), before);
+}
+
+TEST_F(DictationPageTest, AtPaceZeroEnterShowsTheNextWord)
+{
+    lesson.form->show();
+    lesson.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lesson.form.get()));
+    showDictation();
+    control<QSlider>("TrackBar1")->setValue(0);
+    EXPECT_EQ(control<QLabel>("Label3")->text(), "By hand: each press of Next word (or Enter) shows the next word");
+    auto* button = control<QPushButton>("Button5");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(button->text(), "Next word");
+    EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 1u);
+    QTest::keyClick(lesson.form->dictationPage(), Qt::Key_Return);
+    EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 2u);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 3u);
+    EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive());
 }
 
 TEST(DictationPageNames, LinesThatClimbOutOfTheFoldersShowABoxAndOpenNothing)
@@ -243,7 +410,7 @@ TEST(DictationPageNames, LinesThatClimbOutOfTheFoldersShowABoxAndOpenNothing)
         ASSERT_TRUE(lesson.openSound());
         QTest::mouseClick(lesson.form->findChild<QPushButton*>("Button5"), Qt::LeftButton);
         ASSERT_EQ(lesson.shown.size(), 1);
-        EXPECT_EQ(lesson.shown[0].toStdString(), std::string("m.txt, line 1: the name ") + c.name +
+        EXPECT_EQ(lesson.shown[0].toStdString(), std::string("m.txt:1: The name ") + c.name +
                                                      " leads outside the folder " + dir.dir() + c.folder + ".");
         EXPECT_TRUE(lesson.form->findChild<PictureView*>("Image285")->picture().isNull()) << "no caption shown";
         EXPECT_TRUE(lesson.form->findChild<PictureView*>("Image286")->picture().isNull()) << "no picture shown";

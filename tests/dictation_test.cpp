@@ -19,7 +19,11 @@ public:
     void playRecording(const std::string& path) override { load("play", path); }
     void showWordCount(const Message& message) override { const std::string text = message.text(); wordCount = text; }
     void showTimeToFinish(const Message& message) override { const std::string text = message.text(); timeToFinish = text; }
-    void showRunning(bool running) override { caption = running ? "Stop" : "Begin"; }
+    void showButton(const Message& message) override { caption = message.text(); }
+    void showNotice(const Message& message) override { notice = *message.pattern ? message.text() : ""; }
+    void showCheckStage(CheckStage shown) override { stage = shown; }
+    void showAnswer(const std::optional<std::string>& written) override { answer = written.value_or("(none)"); }
+    void showSummary(const PassSummary& shown) override { summary = shown; }
     void showProgress(const Message& message) override { const std::string text = message.text(); progress = text; }
     void showSliderSetting(const Message& message) override { const std::string text = message.text(); sliderSetting = text; }
 
@@ -30,11 +34,17 @@ public:
     std::string caption = "Begin";
     std::string progress;
     std::string sliderSetting;
+    std::string notice;
+    CheckStage stage = CheckStage::Off;
+    std::string answer;
+    PassSummary summary;
 
 private:
     void load(const std::string& what, const std::string& path)
     {
         const std::string name = path.substr(path.rfind('/') + 1);
+        if (failing.count("device") && what == "play")
+            throw DeviceFailure(LessonError("no sound device"));
         if (failing.count(name) || name.empty())
             throw LessonError("cannot show " + what + " '" + name + "'");
         events.push_back(what + " " + name);
@@ -62,7 +72,7 @@ protected:
     void tick()
     {
         ASSERT_GT(clock.runningMs, 0) << "the timer is not running";
-        dictation.step();
+        dictation.tick();
     }
 
     testing::TempDir dir;
@@ -100,8 +110,12 @@ TEST_F(DictationTest, BeginAndStopEachPresentOneEntryAndTheListWraps)
     EXPECT_EQ(presented(), entry(1));
     tick();
     EXPECT_EQ(presented(), entry(2));
-    tick();  // after the last entry, the first again
+    tick();  // after the last entry, the end of the list is said first
+    EXPECT_TRUE(presented().empty());
+    EXPECT_EQ(view.notice, "End of the list: starting again");
+    tick();  // then the first entry again
     EXPECT_EQ(presented(), entry(0));
+    EXPECT_EQ(view.notice, "");
 
     dictation.beginOrStop(2);
     EXPECT_EQ(dictation.phase(), Dictation::Phase::Idle);
@@ -114,17 +128,27 @@ TEST_F(DictationTest, BeginAndStopEachPresentOneEntryAndTheListWraps)
     EXPECT_EQ(presented(), entry(2));
 }
 
-TEST_F(DictationTest, SliderAtZeroPresentsOnceAndNeverTicks)
+TEST_F(DictationTest, AtPaceZeroTheWordsGoOnByHand)
 {
     writeList(kThreeWords);
     dictation.beginOrStop(0);
-    EXPECT_EQ(view.timeToFinish, "Time to Finish : 0 secondes");
+    EXPECT_EQ(view.timeToFinish, "By hand: each press of Next word (or Enter) shows the next word");
     EXPECT_EQ(presented(), entry(0));
     EXPECT_EQ(clock.runningMs, 0);
     EXPECT_EQ(dictation.phase(), Dictation::Phase::Running);
+    EXPECT_EQ(view.caption, "Next word");
+    // Each press is the next word, not Stop.
+    dictation.beginOrStop(0);
+    EXPECT_EQ(presented(), entry(1));
+    EXPECT_EQ(dictation.phase(), Dictation::Phase::Running);
+    EXPECT_EQ(clock.runningMs, 0);
+    // A pace again: the button stops, the timer runs.
+    dictation.evaluatePace(3);
+    EXPECT_EQ(view.caption, "Stop");
+    EXPECT_EQ(clock.runningMs, 3000);
 }
 
-TEST_F(DictationTest, AFailingPictureOrRecordingDoesNotAdvance)
+TEST_F(DictationTest, ABadLineIsReportedOnceAndSkippedWhileTheNextEntryPlays)
 {
     writeList(kThreeWords);
     dictation.beginOrStop(1);
@@ -132,12 +156,54 @@ TEST_F(DictationTest, AFailingPictureOrRecordingDoesNotAdvance)
 
     for (const char* broken : {"hu1.jpg", "en1.jpg", "a1.mp3"}) {
         SCOPED_TRACE(broken);
+        dictation.setWordIndex(1);
         view.failing = {broken};
-        EXPECT_THROW(tick(), LessonError);
-        EXPECT_EQ(dictation.wordIndex(), 1u);
-        EXPECT_TRUE(view.events.size() < 3) << "nothing after the failure runs";
-        presented();
+        try {
+            tick();
+            ADD_FAILURE() << "the bad line must be reported";
+        } catch (const BadLines& bad) {
+            EXPECT_EQ(std::string(bad.what()).rfind("m.txt:2: cannot show ", 0), 0u) << bad.what();
+            ASSERT_EQ(bad.lines().size(), 1u);
+            EXPECT_EQ(bad.lines()[0].number, 2u);
+        }
+        // Skipped: the next entry is out, and the list goes on from there.
+        const auto shown = presented();
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()), entry(2));
+        EXPECT_EQ(dictation.wordIndex(), 3u);
+        EXPECT_EQ(dictation.phase(), Dictation::Phase::Running);
+        EXPECT_EQ(clock.runningMs, 1000);
     }
+
+    // Two bad lines in a row make one report; at the end of the list the
+    // pass ends with it.
+    dictation.setWordIndex(1);
+    view.failing = {"en1.jpg", "a2.mp3"};
+    try {
+        tick();
+        ADD_FAILURE() << "the bad lines must be reported";
+    } catch (const BadLines& bad) {
+        ASSERT_EQ(bad.lines().size(), 2u);
+        EXPECT_EQ(bad.lines()[1].number, 3u);
+        EXPECT_NE(std::string(bad.what()).find("\nm.txt:3: "), std::string::npos);
+    }
+    EXPECT_EQ(view.notice, "End of the list: starting again");
+    // The next pass tries them again: the teacher may have mended the files.
+    presented();
+    tick();
+    EXPECT_EQ(presented(), entry(0));
+    EXPECT_THROW(tick(), BadLines);
+}
+
+TEST_F(DictationTest, ADeviceFailureLeavesTheEntryToBeTriedAgain)
+{
+    writeList(kThreeWords);
+    dictation.beginOrStop(1);
+    presented();
+    view.failing = {"device"};
+    EXPECT_THROW(tick(), DeviceFailure);
+    EXPECT_EQ(dictation.wordIndex(), 1u);
+    presented();
     view.failing.clear();
     tick();
     EXPECT_EQ(presented(), entry(1)) << "the same entry is tried again";
@@ -154,10 +220,14 @@ struct BlankLines {
     std::string text;
     std::string wordCount;
     std::string timeToFinish;  // at two seconds a word
-    // The entry each press and tick presents; kFails where the step fails.
+    // The entry each press and tick presents; kFails where the step fails,
+    // kEnd where it says the end of the list, kSkipped + n where it skips a
+    // bad line and presents entry n.
     std::vector<int> steps;
 };
 constexpr int kFails = -1;
+constexpr int kEnd = -2;
+constexpr int kSkipped = 100;
 
 TEST_F(DictationTest, NamesThatClimbOutOfTheFoldersOpenNothingAndNameTheLine)
 {
@@ -180,7 +250,7 @@ TEST_F(DictationTest, NamesThatClimbOutOfTheFoldersOpenNothingAndNameTheLine)
             dictation.step();
             ADD_FAILURE() << "the entry was presented";
         } catch (const LessonError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string("m.txt, line 5: the name ") + c.name +
+            EXPECT_EQ(std::string(error.what()), std::string("m.txt:5: The name ") + c.name +
                                                      " leads outside the folder " + dir.dir() + c.folder);
         }
         EXPECT_EQ(presented(), std::vector<std::string>{}) << "nothing of the line was opened";
@@ -198,17 +268,17 @@ TEST_F(DictationTest, LinesOfBlanksAndTabsAreNoEntries)
 {
     const BlankLines cases[] = {
         {"trailing blank line", line(0) + "\r\n" + line(1) + "\r\n\r\n", "2 Words", "Time to Finish : 4 secondes",
-         {0, 1, 0, 1}},
+         {0, 1, kEnd, 0}},
         {"blank lines between groups", line(0) + "\n" + line(1) + "\n\n\n" + line(2) + "\n\r\n" + line(3),
-         "4 Words", "Time to Finish : 8 secondes", {0, 1, 2, 3, 0}},
+         "4 Words", "Time to Finish : 8 secondes", {0, 1, 2, 3, kEnd, 0}},
         {"leading blank line, CR line ends", "\r" + line(0) + "\r" + line(1) + "\r", "2 Words",
-         "Time to Finish : 4 secondes", {0, 1, 0}},
+         "Time to Finish : 4 secondes", {0, 1, kEnd}},
         {"a line of blanks and tabs", line(0) + "\n \t  \t\n" + line(1) + "\n\t\n", "2 Words",
-         "Time to Finish : 4 secondes", {0, 1, 0}},
+         "Time to Finish : 4 secondes", {0, 1, kEnd}},
         {"only blank lines", "\n  \r\n\t\n\n", "0 Words", "Time to Finish : 0 secondes", {kFails, kFails}},
-        // Anything else on a line keeps it an entry, failing as before.
+        // Anything else on a line keeps it an entry, reported and skipped.
         {"a stray full stop", line(0) + "\n  .\t\n" + line(1) + "\n", "3 Words", "Time to Finish : 6 secondes",
-         {0, kFails, kFails}},
+         {0, kSkipped + 1, kEnd}},
     };
     for (const BlankLines& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +292,13 @@ TEST_F(DictationTest, LinesOfBlanksAndTabsAreNoEntries)
             if (c.steps[i] == kFails) {
                 EXPECT_THROW(present(), LessonError);
                 presented();
+            } else if (c.steps[i] == kEnd) {
+                present();
+                EXPECT_TRUE(presented().empty());
+                EXPECT_EQ(view.notice, "End of the list: starting again");
+            } else if (c.steps[i] >= kSkipped) {
+                EXPECT_THROW(present(), BadLines);
+                EXPECT_EQ(presented(), entry(c.steps[i] - kSkipped));
             } else {
                 present();
                 EXPECT_EQ(presented(), entry(c.steps[i]));
@@ -249,6 +326,8 @@ TEST_F(DictationTest, ProgressAndSliderSettingFollowEveryStep)
     tick();
     EXPECT_EQ(view.progress, "Word 3 of 3");
     tick();
+    EXPECT_EQ(view.progress, "Next: word 1 of 3") << "the end of the list";
+    tick();
     EXPECT_EQ(view.progress, "Word 1 of 3");
     dictation.evaluatePace(5);
     EXPECT_EQ(view.sliderSetting, "5 s");
@@ -258,10 +337,16 @@ TEST_F(DictationTest, ProgressAndSliderSettingFollowEveryStep)
     dictation.evaluatePace(0);
     EXPECT_EQ(view.sliderSetting, "0 s");
 
-    // A failing entry is named while its error is on the screen.
+    // A failing entry is named by its line in the report; the page says
+    // what comes next.
     view.failing = {"en2.jpg"};
-    EXPECT_THROW(dictation.step(), LessonError);
-    EXPECT_EQ(view.progress, "Word 3 of 3");
+    try {
+        dictation.step();
+        ADD_FAILURE() << "the bad line must be reported";
+    } catch (const BadLines& bad) {
+        EXPECT_EQ(std::string(bad.what()).rfind("m.txt:3: ", 0), 0u);
+    }
+    EXPECT_EQ(view.progress, "Next: word 1 of 3");
 
     // A reload that leaves the shown number beyond the list says what comes.
     writeList(line(0) + "\n" + line(1) + "\n");
@@ -294,14 +379,14 @@ TEST_F(DictationTest, ReplayPlaysTheEntryWhosePictureIsShown)
     dictation.replay();
     EXPECT_EQ(presented(), std::vector<std::string>{"play a1.mp3"});
 
-    // Entry 2's recording fails after its picture is up: a replay tries that
-    // recording again.
-    view.failing = {"a2.mp3"};
-    EXPECT_THROW(tick(), LessonError);
+    // Entry 0's recording fails after its pictures are up: it is skipped,
+    // and what replays is the entry now shown.
+    view.failing = {"a0.mp3"};
+    EXPECT_THROW(tick(), BadLines);
     presented();
     view.failing.clear();
     dictation.replay();
-    EXPECT_EQ(presented(), std::vector<std::string>{"play a2.mp3"});
+    EXPECT_EQ(presented(), std::vector<std::string>{"play a1.mp3"});
 }
 
 TEST_F(DictationTest, EmptyListFailsAtZero)
@@ -360,6 +445,167 @@ TEST_F(DictationTest, MovingTheSliderWhileRunningChangesThePaceAtOnce)
     dictation.evaluatePace(5);
     EXPECT_EQ(clock.runningMs, 5000);
     EXPECT_EQ(view.timeToFinish, "Time to Finish : 15 secondes");
+}
+
+// The check: a list whose words carry their written answers, except one.
+const char* const kAnswered =
+    "[hu0.jpg] (en0.jpg) {a0.mp3} <أَسَدْ>\r\n"
+    "[hu1.jpg] (en1.jpg) {a1.mp3}\r\n"
+    "[hu2.jpg] (en2.jpg) {a2.mp3} <بَابْ>\r\n";
+
+class CheckTest : public DictationTest {
+protected:
+    void SetUp() override
+    {
+        writeList(kAnswered);
+        dictation.setClock([this] { return now; });
+        dictation.setMarkSink([this](const DictationMark& mark) { marks.push_back(mark); });
+        dictation.setChecking(true);
+    }
+    std::int64_t now = 1000;
+    std::vector<DictationMark> marks;
+};
+
+TEST_F(CheckTest, EachWordWaitsForItsAnswerAndItsMark)
+{
+    dictation.beginOrStop(2);
+    EXPECT_EQ(presented(), entry(0));
+    EXPECT_EQ(view.stage, CheckStage::Waiting);
+    EXPECT_EQ(clock.runningMs, 2000) << "the answer comes after the pace's interval";
+
+    now += 2000;
+    tick();  // the answer, by the timer
+    EXPECT_EQ(view.stage, CheckStage::Marking);
+    EXPECT_EQ(view.answer, "أَسَدْ");
+    EXPECT_EQ(clock.runningMs, 0) << "no timer while a mark waits";
+    EXPECT_TRUE(presented().empty());
+
+    now += 1500;
+    dictation.mark(true);
+    EXPECT_EQ(presented(), entry(1));
+    EXPECT_EQ(view.stage, CheckStage::Waiting);
+    EXPECT_EQ(clock.runningMs, 2000);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].recording, "a0.mp3");
+    EXPECT_EQ(marks[0].written, "أَسَدْ");
+    EXPECT_TRUE(marks[0].right);
+    EXPECT_EQ(marks[0].msTaken, 3500);
+
+    dictation.reveal();  // before its time: the button, Space or Enter
+    EXPECT_EQ(view.answer, "(none)") << "the list has no written answer for this word";
+    dictation.mark(false);
+    EXPECT_EQ(presented(), entry(2));
+    dictation.mark(true);  // no answer shown yet: a mark means nothing
+    EXPECT_EQ(marks.size(), 2u);
+    tick();
+    dictation.mark(false);
+
+    // The end of the pass: the summary, and nothing runs.
+    EXPECT_EQ(view.stage, CheckStage::Summary);
+    EXPECT_EQ(clock.runningMs, 0);
+    EXPECT_EQ(view.summary.right, 1u);
+    EXPECT_EQ(view.summary.marked, 3u);
+    ASSERT_EQ(view.summary.wrong.size(), 2u);
+    EXPECT_EQ(view.summary.wrong[0].listIndex, 1u);
+    EXPECT_EQ(view.summary.wrong[1].written, "بَابْ");
+    EXPECT_TRUE(presented().empty());
+
+    // A wrong word again, with its answer.
+    dictation.review(1);
+    EXPECT_EQ(presented(), entry(2));
+    EXPECT_EQ(view.answer, "بَابْ");
+    EXPECT_EQ(view.stage, CheckStage::Summary);
+
+    // Only the wrong ones, in list order, then a summary of those.
+    dictation.practiseWrong();
+    EXPECT_EQ(presented(), entry(1));
+    dictation.reveal();
+    dictation.mark(true);
+    EXPECT_EQ(presented(), entry(2));
+    dictation.reveal();
+    dictation.mark(false);
+    EXPECT_EQ(view.stage, CheckStage::Summary);
+    EXPECT_EQ(view.summary.marked, 2u);
+    EXPECT_EQ(view.summary.right, 1u);
+    ASSERT_EQ(view.summary.wrong.size(), 1u);
+    EXPECT_EQ(view.summary.wrong[0].listIndex, 2u);
+
+    // Start again: the whole list from its first word.
+    dictation.startAgain();
+    EXPECT_EQ(presented(), entry(0));
+    EXPECT_EQ(view.stage, CheckStage::Waiting);
+    EXPECT_EQ(marks.size(), 5u);
+}
+
+TEST_F(CheckTest, TurningTheCheckOffLetsTheWordsGoOn)
+{
+    dictation.beginOrStop(2);
+    tick();
+    EXPECT_EQ(view.stage, CheckStage::Marking);
+    dictation.setChecking(false);
+    EXPECT_EQ(view.stage, CheckStage::Off);
+    EXPECT_EQ(clock.runningMs, 2000);
+    presented();
+    tick();
+    EXPECT_EQ(presented(), entry(1));
+    EXPECT_TRUE(marks.empty());
+}
+
+TEST_F(DictationTest, LeavingThePagePausesAndTheButtonGoesOnAtTheNextWord)
+{
+    writeList(kThreeWords);
+    dictation.beginOrStop(2);
+    presented();
+    dictation.pause();
+    EXPECT_EQ(dictation.phase(), Dictation::Phase::Paused);
+    EXPECT_EQ(clock.runningMs, 0);
+    EXPECT_EQ(view.caption, "Go on");
+    EXPECT_TRUE(presented().empty());
+
+    dictation.beginOrStop(2);
+    EXPECT_EQ(dictation.phase(), Dictation::Phase::Running);
+    EXPECT_EQ(clock.runningMs, 2000);
+    EXPECT_EQ(view.caption, "Stop");
+    EXPECT_EQ(presented(), entry(1));
+
+    // Nothing to pause when nothing runs.
+    dictation.beginOrStop(2);
+    presented();
+    dictation.pause();
+    EXPECT_EQ(dictation.phase(), Dictation::Phase::Idle);
+    EXPECT_EQ(view.caption, "Begin");
+}
+
+TEST(EntryFields, TheWrittenAnswerBesideTheThreeNames)
+{
+    using A = EntryFields::Answer;
+    const struct {
+        const char* line;
+        A state;
+        const char* answer;
+        const char* picture;
+        const char* recording;
+    } cases[] = {
+        {"[oroszlan.jpg] (lion.jpg) {a1.mp3} <أَسَدْ>", A::Written, "أَسَدْ", "lion.jpg", "a1.mp3"},
+        {"[oroszlan.jpg] (lion.jpg) {a1.mp3}", A::None, "", "lion.jpg", "a1.mp3"},
+        {"<أَسَدْ> {a1.mp3} (lion.jpg) [oroszlan.jpg]", A::Written, "أَسَدْ", "lion.jpg", "a1.mp3"},
+        {"[oroszlan.jpg] (lion.jpg) {a1.mp3} <>", A::Empty, "", "lion.jpg", "a1.mp3"},
+        {"[oroszlan.jpg] (lion.jpg) {a1.mp3} <أَسَدْ", A::Unclosed, "", "lion.jpg", "a1.mp3"},
+        {"[oroszlan.jpg] (lion.jpg) {a1.mp3} >x<", A::Unclosed, "", "lion.jpg", "a1.mp3"},
+        // Brackets in the Arabic belong to the answer, not to the names.
+        {"[oroszlan.jpg] (lion.jpg) {a1.mp3} <أَسَدْ (x) {y} [z] <>>", A::Written, "أَسَدْ (x) {y} [z] <>",
+         "lion.jpg", "a1.mp3"},
+        {"", A::None, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const EntryFields fields = fieldsOf(c.line);
+        EXPECT_EQ(fields.answerState, c.state);
+        EXPECT_EQ(fields.answer, c.answer);
+        EXPECT_EQ(fields.picture, c.picture);
+        EXPECT_EQ(fields.recording, c.recording);
+        EXPECT_EQ(fields.caption, *c.line ? "oroszlan.jpg" : "");
+    }
 }
 
 }  // namespace

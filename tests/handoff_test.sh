@@ -11,6 +11,9 @@ program=$1
 x11_window=$2
 content=$3
 root=$(mktemp -d "${TMPDIR:-/tmp}/lesson handoff XXXXXX")
+# The settings and answers of this run only: never the user's own, and
+# never a page or a window place left by an earlier run.
+export XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
 source "$(dirname "$0")/lesson_process.sh"
 trap 'end_started; rm -rf "$root"' EXIT
 unset QT_QPA_PLATFORM

@@ -10,6 +10,9 @@ build=$1
 x11_window=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/lesson-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The settings and answers of this run only: never the user's own, and
+# never a page or a window place left by an earlier run.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 failures=0
 fail() {
   echo "FAIL: $*"

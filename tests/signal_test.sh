@@ -9,6 +9,9 @@ program=$1
 x11_window=$2
 content=$3
 series=$(mktemp -d "${TMPDIR:-/tmp}/lesson signals XXXXXX")
+# The settings and answers of this run only: never the user's own, and
+# never a page or a window place left by an earlier run.
+export XDG_CONFIG_HOME="$series/config" XDG_DATA_HOME="$series/data"
 source "$(dirname "$0")/lesson_process.sh"
 trap 'end_started; rm -rf "$series"' EXIT
 unset QT_QPA_PLATFORM

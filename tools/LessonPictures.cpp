@@ -459,7 +459,9 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
             files.write(imagesDir + "/" + q(atScale(names.word, kPictureScales[s])), jpegBytes(wordPictures[s]));
             files.write(imagesDir + "/" + q(atScale(names.strip, kPictureScales[s])), jpegBytes(pictures[s]));
         }
-        wordList += "[" + names.strip + "] (" + names.word + ") {" + word->sound + "}\r\n";
+        // The written word last, so that a reader that knows only the three
+        // names finds them where it always did.
+        wordList += "[" + names.strip + "] (" + names.word + ") {" + word->sound + "} <" + word->arabic + ">\r\n";
     }
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
     files.write(qrcPath, qrc.toStdString());

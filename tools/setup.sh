@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsdl2-mixer-dev libjpeg-dev libgtest-dev
+  qt6-base-dev qt6-tools-dev libqt6sql6-sqlite qt6-l10n-tools qt6-translations-l10n libsdl2-mixer-dev libjpeg-dev libgtest-dev
   # content generation: fonts for the pictures, voices for the recordings
   fonts-noto-core fonts-hosny-amiri fonts-noto-color-emoji espeak-ng lame sox libsox-fmt-mp3
   # the emphatics' formant test asks the voice's library where each phoneme starts
@@ -18,6 +18,8 @@ packages=(
   libxtst-dev
   # a private sound server for the frozen-server test (pactl, parec)
   pulseaudio pulseaudio-utils
+  # the answer store's bench measures against SQLite's own C interface
+  libsqlite3-dev
   # sanitizer and fuzzing configuration
   clang libclang-rt-14-dev
 )

@@ -16,10 +16,6 @@
         <translation>Másodperc két szó között</translation>
     </message>
     <message>
-        <source>Begin</source>
-        <translation>Kezdés</translation>
-    </message>
-    <message>
         <source>Number of Words</source>
         <translation>Szavak száma</translation>
     </message>
@@ -28,8 +24,54 @@
         <translation>Hátralévő idő</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Állj</translation>
+        <source>Check each word</source>
+        <translation>Minden szó ellenőrzése</translation>
+    </message>
+    <message>
+        <source>After each word, its written form is shown and you mark whether you wrote it right</source>
+        <translation>Minden szó után megjelenik az írott alakja, és te jelölöd, hogy jól írtad-e</translation>
+    </message>
+    <message>
+        <source>Show the answer</source>
+        <translation>Mutasd a választ</translation>
+    </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation>Szóköz vagy Enter</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>key of I wrote it right</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>key of I got it wrong</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>I wrote it right</source>
+        <translation>Jól írtam</translation>
+    </message>
+    <message>
+        <source>I got it wrong</source>
+        <translation>Hibáztam</translation>
+    </message>
+    <message>
+        <source>Words written wrong: choose one to hear it again and see it</source>
+        <translation>Hibásan írt szavak: válassz egyet, hogy újra halld és lásd</translation>
+    </message>
+    <message>
+        <source>Click a word to hear it again and see it written</source>
+        <translation>Kattints egy szóra, hogy újra halld és leírva lásd</translation>
+    </message>
+    <message>
+        <source>Practise only the wrong ones</source>
+        <translation>Csak a hibásak gyakorlása</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Újrakezdés</translation>
     </message>
 </context>
 <context>
@@ -57,6 +99,38 @@
     <message>
         <source>Next: word %1 of %2</source>
         <translation>Következik: %1. szó / %2</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Kezdés</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Állj</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>Next word</source>
+        <translation>Következő szó</translation>
+    </message>
+    <message>
+        <source>By hand: each press of Next word (or Enter) shows the next word</source>
+        <translation>Kézi léptetés: a Következő szó gomb (vagy az Enter) minden megnyomása a következő szót mutatja</translation>
+    </message>
+    <message>
+        <source>End of the list: starting again</source>
+        <translation>A lista végére értünk: kezdjük elölről</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%2 szóból %1 helyes</translation>
+    </message>
+    <message>
+        <source>No written answer in the list for this word</source>
+        <translation>A listában nincs írott válasz ehhez a szóhoz</translation>
     </message>
 </context>
 <context>
@@ -110,8 +184,8 @@
         <translation>Nem olvasható be a kép: %1: nincs elég memória</translation>
     </message>
     <message>
-        <source>%1, line %2: the name %3 leads outside the folder %4</source>
-        <translation>%1, %2. sor: a(z) %3 név kivezet a(z) %4 mappából</translation>
+        <source>The name %1 leads outside the folder %2</source>
+        <translation>A(z) %1 név kivezet a(z) %2 mappából</translation>
     </message>
     <message>
         <source>Cannot play %1: the lesson plays MP3, WAV and AIFF recordings only</source>
@@ -120,6 +194,33 @@
     <message>
         <source>The sound device does not answer (%1)</source>
         <translation>A hangeszköz nem válaszol (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::ProgressTexts</name>
+    <message>
+        <source>Progress cannot be saved: %1: %2</source>
+        <translation>Az eredmények nem menthetők: %1: %2</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: %1 was written by a newer version of the lesson (version %2)</source>
+        <translation>Az eredmények nem menthetők: a(z) %1 fájlt a lecke egy újabb változata írta (%2. változat)</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: %1 cannot be read, and it cannot be kept aside: %2</source>
+        <translation>Az eredmények nem menthetők: a(z) %1 nem olvasható, és félre sem tehető: %2</translation>
+    </message>
+    <message>
+        <source>The progress in %1 could not be read. It is kept as %2, and a new progress file is started.</source>
+        <translation>A(z) %1 eredményei nem olvashatók. A fájl %2 néven megmarad, és új eredményfájl indul.</translation>
+    </message>
+    <message>
+        <source>Progress cannot be read: %1: %2</source>
+        <translation>Az eredmények nem olvashatók: %1: %2</translation>
+    </message>
+    <message>
+        <source>Progress cannot be read: %1 was written by a newer version of the lesson (version %2)</source>
+        <translation>Az eredmények nem olvashatók: a(z) %1 fájlt a lecke egy újabb változata írta (%2. változat)</translation>
     </message>
 </context>
 </TS>

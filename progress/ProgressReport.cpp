@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ProgressReport.h"
+
+#include "base/ArabicLetters.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <algorithm>
+#include <iomanip>
+
+namespace lesson {
+namespace {
+
+// A field as a spreadsheet reads it: quoted when it holds a comma, a quote
+// or a line break.
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\n\r") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// Columns padded to the widest entry as a terminal shows it: Arabic
+// letters take two bytes each and vowel signs take no room at all.
+std::size_t shownWidth(const std::string& text)
+{
+    std::size_t width = 0;
+    for (const QChar c : QString::fromUtf8(text.data(), qsizetype(text.size())))
+        width += c.isMark() ? 0 : 1;
+    return width;
+}
+
+void writeTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], shownWidth(row[i]));
+    }
+    for (const auto& row : rows) {
+        std::string line = " ";
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += " " + row[i];
+            if (i + 1 < row.size())
+                line += std::string(widths[i] - shownWidth(row[i]) + 1, ' ');
+        }
+        out << line << "\n";
+    }
+}
+
+}  // namespace
+
+void ProgressReport::count(Row& row, const Answer& answer)
+{
+    ++row.attempts;
+    if (answer.right)
+        ++row.right;
+    row.lastSeen = std::max(row.lastSeen, answer.at);
+}
+
+void ProgressReport::add(const Answer& answer)
+{
+    const std::string key = answer.item + '\n' + answer.written;
+    auto [found, fresh] = m_wordIndex.try_emplace(key, m_words.size());
+    if (fresh)
+        m_words.push_back(Row{answer.item, answer.written});
+    count(m_words[found->second], answer);
+    for (const char32_t letter : lettersOf(answer.written)) {
+        Row& row = m_letters[letter];
+        if (row.written.empty())
+            row.written = utf8Of(letter);
+        count(row, answer);
+    }
+}
+
+std::vector<ProgressReport::Row> ProgressReport::words() const
+{
+    return m_words;
+}
+
+std::vector<ProgressReport::Row> ProgressReport::letters() const
+{
+    std::vector<Row> rows;
+    for (const auto& [letter, row] : m_letters)
+        rows.push_back(row);
+    return rows;
+}
+
+std::string ProgressReport::timeText(std::int64_t msSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msSinceEpoch).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+}
+
+void ProgressReport::writeText(std::ostream& out) const
+{
+    if (m_words.empty()) {
+        out << "No answers stored yet.\n";
+        return;
+    }
+    std::vector<std::vector<std::string>> words{{"Word", "Written", "Attempts", "Right", "Last seen"}};
+    for (const Row& row : m_words)
+        words.push_back({row.item, row.written, std::to_string(row.attempts), std::to_string(row.right),
+                         timeText(row.lastSeen)});
+    out << "Words\n";
+    writeTable(out, words);
+    std::vector<std::vector<std::string>> letters{{"Letter", "Attempts", "Right", "Last seen"}};
+    for (const Row& row : this->letters())
+        letters.push_back({row.written, std::to_string(row.attempts), std::to_string(row.right),
+                           timeText(row.lastSeen)});
+    out << "\nLetters\n";
+    writeTable(out, letters);
+}
+
+void ProgressReport::writeCsv(std::ostream& out) const
+{
+    out << "kind,item,written,attempts,right,last_seen\n";
+    const auto line = [&out](const char* kind, const Row& row) {
+        out << kind << ',' << csvField(row.item) << ',' << csvField(row.written) << ',' << row.attempts << ','
+            << row.right << ',' << timeText(row.lastSeen) << "\n";
+    };
+    for (const Row& row : m_words)
+        line("word", row);
+    for (const Row& row : letters())
+        line("letter", row);
+}
+
+}  // namespace lesson

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The learner's results as a teacher reads them: the report's sums, and
+// `Project1 --progress` run as a teacher runs it, with no window system.
+#include "TempDir.h"
+#include "app/ProgramName.h"
+#include "base/ArabicLetters.h"
+#include "progress/AnswerLog.h"
+#include "progress/AnswerStore.h"
+#include "progress/ProgressReport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace lesson {
+namespace {
+
+using testing::TempDir;
+
+constexpr std::int64_t kNoon = 1'800'000'000'000;  // 2027-01-15 08:00 UTC
+
+TEST(ProgressReport, LettersOfAWordAsTheAlphabetListsThem)
+{
+    const struct {
+        const char* written;
+        std::u32string letters;
+    } cases[] = {
+        {"أَسَدْ", U"\u0627\u0633\u062F"},          // hamza carrier as alif, vowel signs left out
+        {"بَابٌ", U"\u0628\u0627"},                 // each letter once
+        {"مَدْرَسَةٌ", U"\u0645\u062F\u0631\u0633\u0647"},  // ta marbuta as ha
+        {"إِلَى", U"\u0627\u0644\u064A"},           // alif below, alif maqsura as ya
+        {"a1.mp3 ـ", U""},                            // no Arabic letter, tatweel is none
+        {"", U""},
+    };
+    for (const auto& c : cases) {
+        const auto letters = lettersOf(c.written);
+        EXPECT_EQ(std::u32string(letters.begin(), letters.end()), c.letters) << c.written;
+    }
+}
+
+TEST(ProgressReport, SumsPerWordAndPerLetter)
+{
+    ProgressReport report;
+    report.add(Answer{kNoon, "dictation", "a1.mp3", "أَسَدْ", true, 1000});
+    report.add(Answer{kNoon + 60'000, "dictation", "a1.mp3", "أَسَدْ", false, 1000});
+    report.add(Answer{kNoon + 30'000, "dictation", "b1.mp3", "بَاب", true, 1000});
+    report.add(Answer{kNoon + 90'000, "which-letter", "ب", "بَ", false, 500});
+
+    const auto words = report.words();
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0].item, "a1.mp3");
+    EXPECT_EQ(words[0].attempts, 2);
+    EXPECT_EQ(words[0].right, 1);
+    EXPECT_EQ(words[0].lastSeen, kNoon + 60'000);
+
+    const auto letters = report.letters();
+    // ا ب د س, in the alphabet's order.
+    ASSERT_EQ(letters.size(), 4u);
+    EXPECT_EQ(letters[0].written, "ا");
+    EXPECT_EQ(letters[0].attempts, 3);
+    EXPECT_EQ(letters[0].right, 2);
+    EXPECT_EQ(letters[0].lastSeen, kNoon + 60'000);
+    EXPECT_EQ(letters[1].written, "ب");
+    EXPECT_EQ(letters[1].attempts, 2);
+    EXPECT_EQ(letters[1].right, 1);
+    EXPECT_EQ(letters[1].lastSeen, kNoon + 90'000);
+}
+
+// Each line as its words.
+std::vector<std::vector<std::string>> linesOf(const std::string& text)
+{
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        lines.emplace_back();
+        for (std::string word; words >> word;)
+            lines.back().push_back(word);
+    }
+    return lines;
+}
+
+struct CommandRun {
+    int exitStatus = -1;
+    std::string out;
+    std::string err;
+};
+
+class ProgressCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", (dir.path() / "data").string().c_str());
+        nameTheProgram();
+        path = AnswerLog::standardPath();
+    }
+
+    CommandRun run(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((dir.path() / "data").string()));
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PROJECT1), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    std::string fileBytes() const
+    {
+        std::ifstream in(path.toStdString(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    TempDir dir;
+    QString path;
+};
+
+TEST_F(ProgressCommand, PrintsTheResultsAsTextAndAsCsv)
+{
+    const CommandRun empty = run({QStringLiteral("--progress")});
+    EXPECT_EQ(empty.exitStatus, 0);
+    EXPECT_EQ(empty.out, "No answers stored yet.\n");
+    EXPECT_FALSE(QFile::exists(path)) << "a report must not make a store";
+
+    {
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        store.record(Answer{kNoon, "dictation", "a1.mp3", "أَسَد", true, 1000});
+        store.record(Answer{kNoon + 60'000, "dictation", "a1.mp3", "أَسَد", false, 1000});
+        store.record(Answer{kNoon + 120'000, "dictation", "x,y.mp3", "سِين", true, 1000});
+    }
+    const CommandRun csv = run({QStringLiteral("--progress"), QStringLiteral("--csv")});
+    EXPECT_EQ(csv.exitStatus, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "kind,item,written,attempts,right,last_seen\n"
+              "word,a1.mp3,أَسَد,2,1,2027-01-15 08:01\n"
+              "word,\"x,y.mp3\",سِين,1,1,2027-01-15 08:02\n"
+              "letter,,ا,2,1,2027-01-15 08:01\n"
+              "letter,,د,2,1,2027-01-15 08:01\n"
+              "letter,,س,3,2,2027-01-15 08:02\n"
+              "letter,,ن,1,1,2027-01-15 08:02\n"
+              "letter,,ي,1,1,2027-01-15 08:02\n");
+
+    const CommandRun text = run({QStringLiteral("--progress")});
+    EXPECT_EQ(text.exitStatus, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("Words\n", 0), 0u) << text.out;
+    const auto lines = linesOf(text.out);
+    const std::vector<std::vector<std::string>> expected{
+        {"Words"},
+        {"Word", "Written", "Attempts", "Right", "Last", "seen"},
+        {"a1.mp3", "أَسَد", "2", "1", "2027-01-15", "08:01"},
+        {"x,y.mp3", "سِين", "1", "1", "2027-01-15", "08:02"},
+        {},
+        {"Letters"},
+        {"Letter", "Attempts", "Right", "Last", "seen"},
+        {"ا", "2", "1", "2027-01-15", "08:01"},
+        {"د", "2", "1", "2027-01-15", "08:01"},
+        {"س", "3", "2", "2027-01-15", "08:02"},
+        {"ن", "1", "1", "2027-01-15", "08:02"},
+        {"ي", "1", "1", "2027-01-15", "08:02"},
+    };
+    EXPECT_EQ(lines, expected) << text.out;
+    // The columns line up on a terminal, where vowel signs take no room: the
+    // counts start under their heading.
+    const auto rawLines = QString::fromStdString(text.out).split(QLatin1Char('\n'));
+    const auto column = [](const QString& line, const QString& token) {
+        int shown = 0;
+        for (int i = 0; i < line.indexOf(token); ++i)
+            shown += line[i].isMark() ? 0 : 1;
+        return shown;
+    };
+    EXPECT_EQ(column(rawLines[2], QStringLiteral(" 2 ")) + 1, column(rawLines[1], QStringLiteral("Attempts")));
+    EXPECT_EQ(column(rawLines[3], QStringLiteral(" 1 ")) + 1, column(rawLines[1], QStringLiteral("Attempts")));
+}
+
+TEST_F(ProgressCommand, ExitsWithTwoAndChangesNothingWhenTheStoreCannotBeRead)
+{
+    std::filesystem::create_directories(std::filesystem::path(path.toStdString()).parent_path());
+    std::ofstream(path.toStdString(), std::ios::binary) << std::string(4096, 'x');
+    const std::string before = fileBytes();
+    const CommandRun corrupt = run({QStringLiteral("--progress")});
+    EXPECT_EQ(corrupt.exitStatus, 2);
+    EXPECT_EQ(corrupt.err.rfind("Progress cannot be read: " + path.toStdString() + ": ", 0), 0u) << corrupt.err;
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(
+                                std::filesystem::path(path.toStdString()).parent_path()),
+                            {}),
+              1);
+
+    std::filesystem::remove(path.toStdString());
+    {
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=7"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    const CommandRun newer = run({QStringLiteral("--progress"), QStringLiteral("--csv")});
+    EXPECT_EQ(newer.exitStatus, 2);
+    EXPECT_EQ(newer.err, "Progress cannot be read: " + path.toStdString() +
+                             " was written by a newer version of the lesson (version 7)\n");
+    EXPECT_EQ(newer.out, "");
+}
+
+TEST_F(ProgressCommand, RefusesOptionsThatDoNotGoTogether)
+{
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--csv")},
+                                         QStringList{QStringLiteral("--progress"), QStringLiteral("x")},
+                                         QStringList{QStringLiteral("--progress"), QStringLiteral("--check-list")}}) {
+        const CommandRun refused = run(arguments);
+        EXPECT_EQ(refused.exitStatus, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(refused.err.rfind("Project1: ", 0), 0u) << refused.err;
+    }
+}
+
+}  // namespace
+}  // namespace lesson
