@@ -16,6 +16,8 @@ namespace lesson {
 
 class DictationPage;
 class ErrorDisplay;
+class PracticePage;
+class PracticeStore;
 
 // The program's name, which titles its error boxes, and its window's caption.
 inline const QString kApplicationTitle = QStringLiteral("Tallovan (lesson 5)");
@@ -36,6 +38,8 @@ public:
     const ProgramFolders& folders() const { return m_folders; }
     QTabWidget* PageControl1() const { return m_pages.get(); }
     DictationPage* dictationPage() const { return m_dictationPage; }
+    // Made when its tab is first shown: nothing before.
+    PracticePage* practicePage() const { return m_practicePage; }
     RecordingPlayer& MediaPlayer1() { return m_player; }
 
 protected:
@@ -47,6 +51,7 @@ private:
     void FormCreate(const std::string& executablePath);
     void FormClose();
     void buildPages();
+    void buildPracticePage();
     void applySkin();
 
     // The pages refer to the folders, the tables and the player: declared
@@ -57,6 +62,9 @@ private:
     RecordingPlayer m_player;
     std::unique_ptr<QTabWidget> m_pages = std::make_unique<QTabWidget>(this);
     DictationPage* m_dictationPage = nullptr;
+    std::unique_ptr<PracticeStore> m_practiceStore;
+    int m_practiceTab = -1;
+    PracticePage* m_practicePage = nullptr;
     bool m_placed = false;
     bool m_soundPrepared = false;
 };
