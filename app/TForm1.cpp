@@ -6,6 +6,7 @@
 #include "widgets/ErrorDisplay.h"
 #include "base/LessonError.h"
 #include "dictation/DictationPage.h"
+#include "practice/PracticePage.h"
 #include "lessons/LetterPage.h"
 
 #include <QCheckBox>
@@ -217,13 +218,36 @@ void TForm1::buildPages()
             sheet = sheetFor(m_dictationPage, entry.sheet, extentOf(*m_dictationPage));
             break;
         case PageKind::Practice:
-            throw LessonError("Page list: " + entry.sheet + " is a practice page, which this program does not have");
+            if (m_practiceTab >= 0)
+                throw LessonError("Page list: " + entry.sheet + " is a second practice page");
+            // An empty sheet until the learner first opens it: the page and
+            // what it reads cost the start-up nothing.
+            sheet = sheetFor(new QWidget, entry.sheet, PracticePage::kExtent);
+            break;
         }
         const int tab = m_pages->addTab(sheet, QString::fromStdString(entry.captionIn(hungarian)));
+        if (entry.kind == PageKind::Practice)
+            m_practiceTab = tab;
         m_pages->setTabToolTip(tab, toolTip);
     }
     if (!m_dictationPage)
         throw LessonError("Page list: there is no dictation page");
+}
+
+void TForm1::buildPracticePage()
+{
+    if (m_practicePage || m_practiceTab < 0)
+        return;
+    PracticeContent content(m_content.table, loadConfusableLetters(m_content.table),
+                            readRecordingSayings(m_folders.VoiceDir));
+    if (!m_practiceStore)
+        m_practiceStore = std::make_unique<MemoryPracticeStore>();
+    m_practicePage = new PracticePage(nullptr, std::move(content), m_folders, m_player, m_errors, *m_practiceStore);
+    m_practicePage->setMinimumSize(PracticePage::kExtent);
+    m_practicePage->setSkin(loadStyleSheet());
+    m_practicePage->setAutoFillBackground(true);
+    auto* sheet = static_cast<QScrollArea*>(m_pages->widget(m_practiceTab));
+    sheet->setWidget(m_practicePage);
 }
 
 void TForm1::FormCreate(const std::string& executablePath)
@@ -231,6 +255,10 @@ void TForm1::FormCreate(const std::string& executablePath)
     m_folders = foldersForExecutable(executablePath);
     buildPages();
     applySkin();
+    connect(m_pages.get(), &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == m_practiceTab)
+            m_errors.run([this] { buildPracticePage(); });
+    });
     m_pages->setCurrentIndex(0);
     m_dictationPage->dictation().setWordIndex(0);
     // Every mark of the dictation is kept with the learner's other answers.

@@ -19,6 +19,8 @@ namespace lesson {
 class DictationPage;
 class ErrorDisplay;
 class SoundDevice;
+class PracticePage;
+class PracticeStore;
 
 // The program's name, which titles its error boxes, and its window's caption.
 inline const QString kApplicationTitle = QStringLiteral("Tallovan (lesson 5)");
@@ -40,6 +42,8 @@ public:
     const ProgramFolders& folders() const { return m_folders; }
     QTabWidget* PageControl1() const { return m_pages.get(); }
     DictationPage* dictationPage() const { return m_dictationPage; }
+    // Made when its tab is first shown: nothing before.
+    PracticePage* practicePage() const { return m_practicePage; }
     RecordingPlayer& MediaPlayer1() { return m_player; }
     // The learner's answers; opened once the window is on screen.
     AnswerLog& answers() { return m_answers; }
@@ -53,6 +57,7 @@ private:
     void FormCreate(const std::string& executablePath);
     void FormClose();
     void buildPages();
+    void buildPracticePage();
     void applySkin();
     void restoreSettings();
     void saveSettings();
@@ -69,6 +74,9 @@ private:
     DictationPage* m_dictationPage = nullptr;
     // As read at start-up; the window's place is used once it is shown.
     LessonSettings m_settings;
+    std::unique_ptr<PracticeStore> m_practiceStore;
+    int m_practiceTab = -1;
+    PracticePage* m_practicePage = nullptr;
     bool m_placed = false;
     bool m_soundPrepared = false;
 };

@@ -2,6 +2,7 @@
 #include "lessons/LessonContent.h"
 
 #include "base/LessonError.h"
+#include "lessons/LessonLetters.h"
 
 #include <QFile>
 
@@ -39,6 +40,16 @@ LessonContent loadLessonContent()
     LessonContent content{LessonTable::parse(view(table)), PageList::parse(view(pages))};
     content.pages.checkAgainst(content.table);
     return content;
+}
+
+ConfusableLetters loadConfusableLetters(const LessonTable& table)
+{
+    initTableResources();
+    std::vector<std::string> letters;
+    for (const LessonLetter& letter : lessonLetters(table))
+        letters.push_back(letter.letter);
+    const QByteArray text = tableText(QStringLiteral(":/lessons/confusable-letters.tsv"));
+    return ConfusableLetters::parse(view(text), letters);
 }
 
 }  // namespace lesson

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lessons/ConfusableLetters.h"
 #include "lessons/LessonTable.h"
 #include "lessons/PageList.h"
 
@@ -16,5 +17,10 @@ struct LessonContent {
 // Reads both tables and checks them against each other. Throws LessonError
 // when a table is missing, malformed, or the two disagree.
 LessonContent loadLessonContent();
+
+// The letters that look or sound alike (lessons/confusable-letters.tsv),
+// compiled in beside the tables and checked against the letters `table`
+// teaches. Read when the Practice page is first shown, not at start-up.
+ConfusableLetters loadConfusableLetters(const LessonTable& table);
 
 }  // namespace lesson

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/PracticeContent.h"
 
+#include "base/FileBytes.h"
+#include "lessons/VoiceManifest.h"
+
+#include <filesystem>
+
 #include <algorithm>
 #include <set>
 
@@ -23,6 +28,18 @@ std::string withoutStress(const std::string& input)
 }
 
 }  // namespace
+
+RecordingSayings readRecordingSayings(const std::string& voiceDir)
+{
+    const std::string path = voiceDir + "voice.tsv";
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing))
+        return {};
+    RecordingSayings sayings;
+    for (VoiceLine& line : parseManifest(readFileBytes(path)))
+        sayings[line.file] = std::move(line.input);
+    return sayings;
+}
 
 PracticeContent::PracticeContent(const LessonTable& table, ConfusableLetters confusables, RecordingSayings sayings)
     : m_letters(lessonLetters(table)), m_confusables(std::move(confusables)), m_sayings(std::move(sayings))

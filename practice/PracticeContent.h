@@ -28,6 +28,10 @@ struct PracticeItem {
 // What each recording says, as the build's manifest of the recordings
 // (voice/voice.tsv) lists it: the file and the engine's exact input.
 using RecordingSayings = std::map<std::string, std::string>;
+// The manifest in `voiceDir`; nothing when there is none (the drills then
+// tell recordings apart by their spelling). Throws LessonError when it
+// cannot be read or is malformed.
+RecordingSayings readRecordingSayings(const std::string& voiceDir);
 
 // Everything the drills ask about, built from the letter page table, the
 // confusable letters and what the recordings say.

@@ -26,4 +26,9 @@ void MemoryPracticeStore::save(const PracticeAnswer& answer, const ReviewBox& bo
         history.recent.erase(history.recent.begin());
 }
 
+void MemoryPracticeStore::restore(Drill drill, const std::string& item, ItemHistory history)
+{
+    m_items[{drill, item}] = std::move(history);
+}
+
 }  // namespace lesson

@@ -50,6 +50,8 @@ public:
     std::optional<ReviewBox> box(Drill drill, const std::string& item) const override;
     ItemHistory history(Drill drill, const std::string& item) const override;
     void save(const PracticeAnswer& answer, const ReviewBox& box) override;
+    // Puts back what an item's history was, as a store read it.
+    void restore(Drill drill, const std::string& item, ItemHistory history);
 
 private:
     std::map<std::pair<Drill, std::string>, ItemHistory> m_items;

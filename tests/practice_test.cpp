@@ -6,7 +6,6 @@
 #include "practice/Choices.h"
 #include "practice/PracticeSession.h"
 #include "practice/Schedule.h"
-#include "tools/Voice.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +33,8 @@ ConfusableLetters lessonConfusables(const LessonTable& table)
 // What the built lesson's recordings say, from the build's manifest.
 RecordingSayings lessonSayings()
 {
-    RecordingSayings sayings;
-    for (const VoiceLine& line : parseManifest(readFileBytes(LESSON_DIR "/voice/voice.tsv")))
-        sayings[line.file] = line.input;
+    RecordingSayings sayings = readRecordingSayings(LESSON_DIR "/voice/");
+    EXPECT_EQ(sayings.at("2-a.mp3"), "[[b'a]]");
     return sayings;
 }
 

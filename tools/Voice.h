@@ -7,6 +7,7 @@
 // phoneme transcription gets the stress of the word said on its own.
 
 #include "lessons/LessonTable.h"
+#include "lessons/VoiceManifest.h"
 
 #include <map>
 #include <string>
@@ -88,16 +89,5 @@ public:
 private:
     std::map<std::string, std::string> m_entries;
 };
-
-// The manifest of the recordings: one line per recording,
-// "file<TAB>what it says<TAB>the engine's exact input".
-struct VoiceLine {
-    std::string file;
-    std::string written;  // the spoken parts in the table's spelling, joined by "، "
-    std::string input;
-};
-std::string manifestText(const std::vector<VoiceLine>& lines);
-// Throws LessonError naming the line of the first malformed entry.
-std::vector<VoiceLine> parseManifest(std::string_view text);
 
 }  // namespace lesson

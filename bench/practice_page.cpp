@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Practice page, measured in the lesson window on the offscreen platform
+// with SDL's disk audio driver (practice_page.sh preloads the shim that makes
+// the driver's writes land as they are made):
+//  - its first show, against the first show of a letter page;
+//  - an answer key to the feedback drawn, in frames of a 60 Hz screen;
+//  - an answer key (a miss) to its contrast sound starting, against a click
+//    on a letter picture to its recording starting, through the same player,
+//    alternating, in one run: the click-to-sound floor;
+//  - resident memory over 500 questions.
+//   bench_practice_page            (through practice_page.sh)
+#include "Rss.h"
+
+#include "app/TForm1.h"
+#include "lessons/LetterPage.h"
+#include "practice/PracticePage.h"
+#include "tests/OffscreenApp.h"
+#include "widgets/ErrorDisplay.h"
+#include "widgets/PictureView.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRate = 44100;
+constexpr int kLoud = 1036;  // -30 dBFS
+constexpr int kRepeats = 25;
+constexpr int kQuestions = 500;
+constexpr double kFrameMs = 1000.0 / 60;
+
+double now()
+{
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+[[noreturn]] void fail(const std::string& why)
+{
+    throw std::runtime_error(why);
+}
+
+// The disk driver's file, read as it grows: each write's frames timed by
+// when the write landed and their place in it.
+class DiskAudio {
+public:
+    explicit DiskAudio(std::string path) : m_path(std::move(path))
+    {
+        const int created = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::close(created);
+        m_notify = inotify_init1(IN_NONBLOCK);
+        if (m_notify < 0 || inotify_add_watch(m_notify, m_path.c_str(), IN_MODIFY) < 0)
+            fail("cannot watch " + m_path);
+        m_file = ::open(m_path.c_str(), O_RDONLY);
+    }
+    ~DiskAudio()
+    {
+        ::close(m_file);
+        ::close(m_notify);
+    }
+
+    // The time of the first loud frame written after `since`, reading for
+    // at most `timeout` seconds while the window's events go on.
+    double firstLoudAfter(double since, double timeout)
+    {
+        const double deadline = since + timeout;
+        while (now() < deadline) {
+            QCoreApplication::processEvents();
+            pollfd watch{m_notify, POLLIN, 0};
+            if (::poll(&watch, 1, 1) <= 0)
+                continue;
+            const double at = now();
+            char events[4096];
+            while (::read(m_notify, events, sizeof events) > 0) {
+            }
+            struct stat status {};
+            ::fstat(m_file, &status);
+            if (status.st_size < m_offset)
+                m_offset = 0;
+            const off_t end = status.st_size - status.st_size % 4;
+            if (end <= m_offset)
+                continue;
+            std::vector<std::int16_t> samples(std::size_t(end - m_offset) / 2);
+            if (::pread(m_file, samples.data(), samples.size() * 2, m_offset) != end - m_offset)
+                fail("short read");
+            m_offset = end;
+            const long frames = long(samples.size() / 2);
+            if (m_period == 0 || frames < m_period)
+                m_period = frames;
+            const long lastStart = std::max(0L, frames - m_period);
+            for (long i = 0; i < frames; ++i) {
+                const double time = at + double(i - lastStart) / kRate;
+                if (time >= since && std::max(std::abs(int(samples[2 * i])), std::abs(int(samples[2 * i + 1]))) >= kLoud)
+                    return time;
+            }
+        }
+        return NAN;
+    }
+    // Lets what plays end, and reads it away.
+    void quiet(double seconds)
+    {
+        const double until = now() + seconds;
+        while (now() < until)
+            firstLoudAfter(now() + 10, 0.01);
+    }
+
+private:
+    std::string m_path;
+    int m_notify = -1;
+    int m_file = -1;
+    off_t m_offset = 0;
+    long m_period = 0;
+};
+
+// Runs the events until `widget` has been painted; the moment it was.
+double paintedAt(QWidget* widget, double since)
+{
+    struct Watch : QObject {
+        double painted = NAN;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && std::isnan(painted))
+                painted = now();
+            return false;
+        }
+    } watch;
+    widget->installEventFilter(&watch);
+    while (std::isnan(watch.painted) && now() < since + 5)
+        QCoreApplication::processEvents();
+    widget->removeEventFilter(&watch);
+    return watch.painted;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* disk = std::getenv("SDL_DISKAUDIOFILE");
+    if (!disk || std::string(std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "") != "disk") {
+        std::fputs("run through bench/practice_page.sh\n", stderr);
+        return 2;
+    }
+    try {
+        DiskAudio audio(disk);
+        lesson::testing::OffscreenApp app(argc, argv);
+        lesson::ErrorDisplay errors([](const QString& text) { fail("error box: " + text.toStdString()); });
+        lesson::TForm1 form(LESSON_DIR "/Project1", errors);
+        form.show();
+        audio.quiet(0.5);
+        QTabWidget* tabs = form.PageControl1();
+        const int practiceTab = tabs->count() - 1;
+
+        // First shows: a letter page never shown before, then the Practice page.
+        double start = now();
+        tabs->setCurrentIndex(5);
+        const double letterShowMs = (paintedAt(tabs->widget(5), start) - start) * 1000;
+        start = now();
+        tabs->setCurrentIndex(practiceTab);
+        lesson::PracticePage* page = form.practicePage();
+        if (!page)
+            fail("no Practice page");
+        const double practiceShowMs = (paintedAt(page, start) - start) * 1000;
+        audio.quiet(0.3);
+
+        // The floor: a click on a letter page's first picture.
+        tabs->setCurrentIndex(5);
+        lesson::PictureView* picture = nullptr;
+        for (lesson::PictureView* view : tabs->widget(5)->findChildren<lesson::PictureView*>()) {
+            if (view->isClickable()) {
+                picture = view;
+                break;
+            }
+        }
+        if (!picture)
+            fail("no picture to click");
+        std::vector<double> clickMs, answerMs, feedbackFrames;
+        for (int i = 0; i < kRepeats; ++i) {
+            tabs->setCurrentIndex(5);
+            audio.quiet(0.4);
+            start = now();
+            emit picture->activated();
+            clickMs.push_back((audio.firstLoudAfter(start, 3) - start) * 1000);
+
+            tabs->setCurrentIndex(practiceTab);
+            page->startRound();
+            audio.quiet(1.0);
+            const auto& question = page->session().question();
+            const std::size_t wrong = (question.rightPlace + 1) % question.choices.size();
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : page;
+            start = now();
+            QTest::keyClick(target, Qt::Key(Qt::Key_1 + int(wrong)));
+            const double drawn = paintedAt(page->choice(wrong), start);
+            const double heard = audio.firstLoudAfter(start, 3);
+            answerMs.push_back((heard - start) * 1000);
+            feedbackFrames.push_back((drawn - start) * 1000 / kFrameMs);
+        }
+        audio.quiet(0.5);
+
+        // Memory over many questions, answered at once (a miss in four).
+        tabs->setCurrentIndex(practiceTab);
+        page->startRound();
+        const long before = bench::residentKiB();
+        std::vector<long> rss;
+        for (int i = 1; i <= kQuestions; ++i) {
+            if (!page->session().active())
+                page->startRound();
+            const auto& question = page->session().question();
+            page->answer(i % 4 == 0 ? (question.rightPlace + 1) % question.choices.size() : question.rightPlace);
+            page->next();
+            QCoreApplication::processEvents();
+            if (i % 100 == 0)
+                rss.push_back(bench::residentKiB());
+        }
+
+        const double click = median(clickMs);
+        const double answer = median(answerMs);
+        std::printf("practice page (offscreen, disk audio driver)\n");
+        std::printf("  first show: practice page %6.1f ms, a letter page %6.1f ms, ratio %.2f\n", practiceShowMs,
+                    letterShowMs, practiceShowMs / letterShowMs);
+        std::printf("  answer key to feedback drawn: %.2f frames median of %d (60 Hz; target <= 1: %s)\n",
+                    median(feedbackFrames), kRepeats, median(feedbackFrames) <= 1 ? "met" : "MISSED");
+        std::printf("  answer key (a miss) to contrast sound: %6.1f ms median of %d\n", answer, kRepeats);
+        std::printf("  picture click to its sound (floor)   : %6.1f ms median of %d\n", click, kRepeats);
+        std::printf("  ratio answer/click                   : %6.2f  (target <= 1.2: %s)\n", answer / click,
+                    answer / click <= 1.2 ? "met" : "MISSED");
+        std::printf("  resident memory over %d questions (MiB):  %.1f at start", kQuestions, bench::mib(before));
+        for (std::size_t i = 0; i < rss.size(); ++i)
+            std::printf(", %.1f after %zu", bench::mib(rss[i]), (i + 1) * 100);
+        std::printf("\n  growth: %.2f MiB (target flat, <= 1 MiB: %s)\n", bench::mib(rss.back() - rss.front()),
+                    rss.back() - rss.front() <= 1024 ? "met" : "MISSED");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "practice page: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

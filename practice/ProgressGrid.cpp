@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/ProgressGrid.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace lesson {
+
+QString standingName(Standing standing)
+{
+    switch (standing) {
+    case Standing::NotPractised:
+        return ProgressGrid::tr("not practised yet");
+    case Standing::MostlyWrong:
+        return ProgressGrid::tr("mostly wrong");
+    case Standing::Mixed:
+        return ProgressGrid::tr("mixed");
+    case Standing::MostlyRight:
+        return ProgressGrid::tr("mostly right");
+    case Standing::Mastered:
+        break;
+    }
+    return ProgressGrid::tr("mastered");
+}
+
+QColor standingColour(Standing standing)
+{
+    switch (standing) {
+    case Standing::NotPractised:
+        return QColor(0xff, 0xfd, 0xf6);
+    case Standing::MostlyWrong:
+        return QColor(0xf2, 0xa0, 0x9a);
+    case Standing::Mixed:
+        return QColor(0xf5, 0xd7, 0x7e);
+    case Standing::MostlyRight:
+        return QColor(0xb7, 0xe2, 0xa4);
+    case Standing::Mastered:
+        break;
+    }
+    return QColor(0x4f, 0xb0, 0x5a);
+}
+
+ProgressGrid::ProgressGrid(QWidget* parent, const std::vector<LessonLetter>& letters, std::vector<QString> names)
+    : QWidget(parent), m_names(std::move(names)), m_standings(letters.size(), Standing::NotPractised)
+{
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    QFont arabic(QStringLiteral("Noto Naskh Arabic"));
+    arabic.setPixelSize(24);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        m_letters.push_back(QString::fromStdString(letters[i].letter));
+        auto* cell = new QPushButton(m_letters.back(), this);
+        cell->setObjectName(QStringLiteral("ProgressCell%1").arg(i + 1));
+        cell->setFont(arabic);
+        cell->setFixedSize(46, 40);
+        // Right to left, as the alphabet is read.
+        layout->addWidget(cell, int(i) / kColumns, kColumns - 1 - int(i) % kColumns);
+        connect(cell, &QPushButton::clicked, this, [this, i] { emit letterChosen(i); });
+        m_cells.push_back(cell);
+    }
+    showHistories(std::vector<ItemHistory>(letters.size()));
+}
+
+void ProgressGrid::showHistories(const std::vector<ItemHistory>& histories)
+{
+    for (std::size_t i = 0; i < m_cells.size() && i < histories.size(); ++i) {
+        const ItemHistory& history = histories[i];
+        const Standing standing = standingOf(history);
+        m_standings[i] = standing;
+        QPushButton* cell = m_cells[i];
+        const QColor background = standingColour(standing);
+        const QColor text = standing == Standing::Mastered ? QColor(Qt::white) : QColor(0x0b, 0x3b, 0x3a);
+        // The skin's focus frame, in gold, on the standing's colour.
+        cell->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #05504f;"
+                                           " border-radius: 5px; } QPushButton:focus { border: 3px solid #f5c542; }")
+                                .arg(background.name(), text.name()));
+        QString tip;
+        if (history.attempts == 0) {
+            tip = tr("%1 (%2): not practised yet").arg(m_names[i], m_letters[i]);
+        } else {
+            const int recentRight = int(std::count(history.recent.begin(), history.recent.end(), true));
+            tip = tr("%1 (%2): %3 of %4 answers right; of the last %5, %6 right; box %7 of %8")
+                      .arg(m_names[i], m_letters[i])
+                      .arg(history.right)
+                      .arg(history.attempts)
+                      .arg(history.recent.size())
+                      .arg(recentRight)
+                      .arg(history.box ? history.box->box : 1)
+                      .arg(kBoxIntervals.size());
+        }
+        cell->setToolTip(tip);
+        cell->setAccessibleName(tr("%1: %2").arg(m_names[i], standingName(standing)));
+        cell->setAccessibleDescription(tip + QLatin1Char('.') + QLatin1Char(' ') + tr("Press to practise this letter and its look-alikes."));
+    }
+}
+
+}  // namespace lesson
