@@ -53,6 +53,7 @@ int run()
     QCoreApplication::processEvents();
     lesson::DictationPage& page = *form.dictationPage();
     page.setChecksEachWord(true);
+    page.setPace(0);
     lesson::Dictation& dictation = page.dictation();
     const lesson::ProgramFolders& folders = form.folders();
 
@@ -74,7 +75,7 @@ int run()
         dictation.startAgain();
         QCoreApplication::processEvents();
         for (int i = 0; i < kMarks; ++i) {
-            dictation.reveal();
+            QTest::keyClick(&form, Qt::Key_Space);  // the answer, as the learner asks for it
             page.repaint();
             const auto mark = [&] {
                 const auto start = Clock::now();

@@ -101,6 +101,9 @@ int run()
 
     // Both sides open the audio device on their first recording; that is paid
     // once per program, not per step.
+    // Running by hand: every tick is a step, and no timer of its own comes.
+    page.setPace(0);
+    page.Button5Click();
     dictation.setWordIndex(0);
     page.Timer1Timer();
     bare(0);

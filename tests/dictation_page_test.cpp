@@ -244,7 +244,9 @@ protected:
         list.load(std::string(LESSON_DIR) + "/files/m.txt");
         QTest::mouseClick(control<QCheckBox>("CheckBox1"), Qt::LeftButton);
         ASSERT_TRUE(page()->checksEachWord());
-        page()->dictation().setWordIndex(110);
+        ASSERT_GE(list.count(), 3u);
+        last = std::uint32_t(list.count()) - 1;
+        page()->dictation().setWordIndex(last - 2);
     }
     DictationPage* page() { return lesson.form->dictationPage(); }
     std::string playing() { return lesson.form->MediaPlayer1().fileName(); }
@@ -255,6 +257,8 @@ protected:
     QString answerOf(std::size_t i) { return QString::fromStdString(fieldsOf(list.entry(i)).answer); }
 
     WordList list;
+    // The last entry of the list; the test checks the three ending with it.
+    std::uint32_t last = 0;
 };
 
 TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
@@ -264,7 +268,7 @@ TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
     auto* right = control<QPushButton>("Button8");
     auto* wrong = control<QPushButton>("Button9");
     QTest::mouseClick(control<QPushButton>("Button5"), Qt::LeftButton);
-    EXPECT_EQ(playing(), recordingOf(110));
+    EXPECT_EQ(playing(), recordingOf(last - 2));
     EXPECT_TRUE(reveal->isVisible());
     EXPECT_FALSE(answer->isVisible());
     EXPECT_TRUE(page()->clock().isActive());
@@ -272,25 +276,25 @@ TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
     // By the timer.
     tick();
     EXPECT_TRUE(answer->isVisible());
-    EXPECT_EQ(answer->text(), answerOf(110));
+    EXPECT_EQ(answer->text(), answerOf(last - 2));
     EXPECT_EQ(answer->font().family(), "Noto Naskh Arabic");
     EXPECT_FALSE(page()->clock().isActive()) << "no timer while a mark waits";
     EXPECT_TRUE(right->isVisible());
     EXPECT_TRUE(right->text().endsWith("[R]"));
     EXPECT_TRUE(wrong->text().endsWith("[W]"));
     QTest::keyClick(lesson.form.get(), Qt::Key_R);  // the key shown on the button
-    EXPECT_EQ(playing(), recordingOf(111));
+    EXPECT_EQ(playing(), recordingOf(last - 1));
     EXPECT_FALSE(answer->isVisible());
 
     // By Space, then marked wrong by its key.
     QTest::keyClick(page(), Qt::Key_Space);
     EXPECT_TRUE(answer->isVisible());
-    EXPECT_EQ(answer->text(), answerOf(111));
+    EXPECT_EQ(answer->text(), answerOf(last - 1));
     QTest::keyClick(lesson.form.get(), Qt::Key_W);
-    EXPECT_EQ(playing(), recordingOf(112));
+    EXPECT_EQ(playing(), recordingOf(last));
     // By the button, then by Enter nothing more: the answer is out.
     QTest::mouseClick(reveal, Qt::LeftButton);
-    EXPECT_EQ(answer->text(), answerOf(112));
+    EXPECT_EQ(answer->text(), answerOf(last));
     QTest::mouseClick(wrong, Qt::LeftButton);
 
     // The summary: two of three wrong, in list order.
@@ -298,23 +302,23 @@ TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
     EXPECT_TRUE(control<QLabel>("Label8")->isVisible());
     auto* wrongWords = control<QListWidget>("ListBox1");
     ASSERT_EQ(wrongWords->count(), 2);
-    EXPECT_EQ(wrongWords->item(0)->text(), answerOf(111));
-    EXPECT_EQ(wrongWords->item(1)->text(), answerOf(112));
+    EXPECT_EQ(wrongWords->item(0)->text(), answerOf(last - 1));
+    EXPECT_EQ(wrongWords->item(1)->text(), answerOf(last));
     EXPECT_FALSE(page()->clock().isActive());
     EXPECT_EQ(control<QPushButton>("Button5")->text(), "Begin");
 
     // A wrong word clicked: heard again and shown.
     QTest::mouseClick(wrongWords->viewport(), Qt::LeftButton, {},
                       wrongWords->visualItemRect(wrongWords->item(0)).center());
-    EXPECT_EQ(playing(), recordingOf(111));
-    EXPECT_EQ(answer->text(), answerOf(111));
+    EXPECT_EQ(playing(), recordingOf(last - 1));
+    EXPECT_EQ(answer->text(), answerOf(last - 1));
 
     // Only the wrong ones.
     QTest::mouseClick(control<QPushButton>("Button10"), Qt::LeftButton);
-    EXPECT_EQ(playing(), recordingOf(111));
+    EXPECT_EQ(playing(), recordingOf(last - 1));
     QTest::keyClick(page(), Qt::Key_Return);
     QTest::keyClick(lesson.form.get(), Qt::Key_R);
-    EXPECT_EQ(playing(), recordingOf(112));
+    EXPECT_EQ(playing(), recordingOf(last));
     QTest::keyClick(page(), Qt::Key_Enter);
     QTest::keyClick(lesson.form.get(), Qt::Key_R);
     EXPECT_EQ(control<QLabel>("Label8")->text(), "2 of 2 right");
@@ -336,8 +340,8 @@ TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
     const AnswerStore store(AnswerLog::standardPath(), AnswerStore::Mode::ReadOnly);
     const auto stats = store.statsPerItem("dictation");
     ASSERT_EQ(stats.size(), 3u);
-    EXPECT_EQ(stats[1].item, fieldsOf(list.entry(111)).recording);
-    EXPECT_EQ(stats[1].written, fieldsOf(list.entry(111)).answer);
+    EXPECT_EQ(stats[1].item, fieldsOf(list.entry(last - 1)).recording);
+    EXPECT_EQ(stats[1].written, fieldsOf(list.entry(last - 1)).answer);
     EXPECT_EQ(stats[1].attempts, 2);
     EXPECT_EQ(stats[1].right, 1);
 }
