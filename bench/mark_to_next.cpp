@@ -5,6 +5,7 @@
 // starting its recording with a player of its own. The mark's own cost (the
 // answer handed to the store's thread, the check's controls, the paint) is
 // what the ratio shows.
+#include "app/SoundPlugin.h"
 #include "app/TForm1.h"
 #include "audio/RecordingPlayer.h"
 #include "base/FileBytes.h"
@@ -45,7 +46,8 @@ int run()
         ++reported;
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));
     });
-    lesson::TForm1 form(LESSON_DIR "/Project1", errors);
+    lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(LESSON_DIR "/Project1").ProgramDir));
+    lesson::TForm1 form(LESSON_DIR "/Project1", errors, sound);
     form.show();
     form.activateWindow();
     QTest::qWaitForWindowActive(&form);
@@ -57,7 +59,7 @@ int run()
     lesson::Dictation& dictation = page.dictation();
     const lesson::ProgramFolders& folders = form.folders();
 
-    lesson::RecordingPlayer player;
+    lesson::RecordingPlayer player(sound);
     const auto bare = [&](std::size_t index) {
         const lesson::EntryFields fields = lesson::fieldsOf(dictation.list().entry(index));
         const std::string caption = folders.ImagesDir + fields.caption;

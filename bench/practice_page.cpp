@@ -11,6 +11,7 @@
 //   bench_practice_page            (through practice_page.sh)
 #include "Rss.h"
 
+#include "app/SoundPlugin.h"
 #include "app/TForm1.h"
 #include "lessons/LetterPage.h"
 #include "practice/PracticePage.h"
@@ -169,7 +170,8 @@ int main(int argc, char** argv)
         DiskAudio audio(disk);
         lesson::testing::OffscreenApp app(argc, argv);
         lesson::ErrorDisplay errors([](const QString& text) { fail("error box: " + text.toStdString()); });
-        lesson::TForm1 form(LESSON_DIR "/Project1", errors);
+        lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(LESSON_DIR "/Project1").ProgramDir));
+    lesson::TForm1 form(LESSON_DIR "/Project1", errors, sound);
         form.show();
         audio.quiet(0.5);
         QTabWidget* tabs = form.PageControl1();

@@ -412,7 +412,7 @@ void PracticePage::replay()
 
 void PracticePage::play(const std::string& recording)
 {
-    PlayRecording(m_player, m_folders.VoiceDir + recording);
+    m_player.play(m_folders.VoiceDir + recording);
 }
 
 void PracticePage::playNextOfSequence()

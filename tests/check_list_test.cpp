@@ -156,6 +156,7 @@ TEST_F(CheckListTest, NamesThatClimbOutOfTheFoldersAreRefusedUntried)
     std::filesystem::create_directories(dir.path() / "voice/y");
     dir.write("files/m.txt", "[./oroszlan.jpg] (x/../lion.jpg) {y/../a1.mp3}\n");
     EXPECT_EQ(check({QStringLiteral("--check-list")}).out, std::vector<std::string>{"1 entry, 0 with problems"});
+}
 
 TEST_F(CheckListTest, ReportsAWrittenAnswerThatCannotBeShown)
 {
