@@ -243,7 +243,7 @@ std::vector<BadInput> badInputs()
          .shown = "Cannot open file @images/oroszl\xc3\xa1n.jpg."},
         {.name = "ParentFolderInAName",
          .list = "[oroszlan.jpg] (../lion.jpg) {a1.mp3}\r\n",
-         .shown = "m.txt:1: The name ../lion.jpg leads outside the folder @images/."},
+         .shown = "The name ../lion.jpg leads outside the folder @images/."},
         {.name = "ZeroByteJpeg",
          .list = kEntry,
          .files = {{"images/lion.jpg", ""}},
@@ -317,7 +317,7 @@ std::vector<BadInput> badInputs()
         // The name climbs out of the lesson to the device itself.
         {.name = "CharacterDeviceAsRecording",
          .list = "[oroszlan.jpg] (lion.jpg) {" + kToRoot + "dev/zero}\r\n",
-         .shown = "m.txt:1: The name " + kToRoot + "dev/zero leads outside the folder @voice/."},
+         .shown = "The name " + kToRoot + "dev/zero leads outside the folder @voice/."},
         {.name = "LinkToADeviceAsRecording",
          .list = kEntry,
          .shown = "Couldn't open @voice/a1.mp3.",

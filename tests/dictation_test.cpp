@@ -254,7 +254,9 @@ TEST_F(DictationTest, NamesThatClimbOutOfTheFoldersOpenNothingAndNameTheLine)
                                                      " leads outside the folder " + dir.dir() + c.folder);
         }
         EXPECT_EQ(presented(), std::vector<std::string>{}) << "nothing of the line was opened";
-        EXPECT_EQ(dictation.wordIndex(), 3u);
+        // Refused like any bad line: skipped, and being the last, the pass
+        // ends and the list starts over.
+        EXPECT_EQ(dictation.wordIndex(), 0u);
     }
     // Names that go down and back up stay inside, and are shown.
     writeList("[a/../hu0.jpg] (./en0.jpg) {b/c/../../a0.mp3}\n");

@@ -65,7 +65,8 @@ TEST_P(Translated, DictationPageTexts)
     const Translations translations(*qApp, QLocale(QString::fromLatin1(e.locale)));
     testing::LessonWindow lesson;
     TForm1& form = *lesson.form;
-    form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
+    form.PageControl1()->setCurrentIndex(
+        form.PageControl1()->indexOf(form.findChild<QWidget*>(QStringLiteral("TabSheet30"))));
     form.show();
     EXPECT_TRUE(lesson.shown.isEmpty());
 

@@ -39,14 +39,14 @@ TEST(Window, TitleCaptionSizeAndPages)
 
     const QStringList captions{"Alif 2", "Alif 1", "Baa",   "Ta",   "Tha",  "Jim",  "Ha",   "hkaa", "Dal",  "Dhal",
                                "Ra",     "Zin",    "Sin",   "Chin", "Sad",  "thad", "Ta",   "tha",  "aayn", "Ghayn",
-                               "Faa",    "Kaaf",   "kaaf",  "Lam",  "Mim",  "Noun", "Haa",  "Waw",  "Yaa",  "Dictation"};
+                               "Faa",    "Kaaf",   "kaaf",  "Lam",  "Mim",  "Noun", "Haa",  "Waw",  "Yaa",  "Dictation", "Practice"};
     const QStringList names{"TabSheet3",  "TabSheet8",  "TabSheet1",  "TabSheet2",  "TabSheet4",  "TabSheet5",
                             "TabSheet6",  "TabSheet7",  "TabSheet29", "TabSheet9",  "TabSheet10", "TabSheet11",
                             "TabSheet12", "TabSheet13", "TabSheet14", "TabSheet15", "TabSheet16", "TabSheet17",
                             "TabSheet18", "TabSheet19", "TabSheet20", "TabSheet21", "TabSheet22", "TabSheet23",
-                            "TabSheet24", "TabSheet25", "TabSheet26", "TabSheet27", "TabSheet28", "TabSheet30"};
+                            "TabSheet24", "TabSheet25", "TabSheet26", "TabSheet27", "TabSheet28", "TabSheet30", "TabSheet31"};
     QTabWidget* pages = form.PageControl1();
-    ASSERT_EQ(pages->count(), 30);
+    ASSERT_EQ(pages->count(), 31);
     for (int i = 0; i < pages->count(); ++i) {
         EXPECT_EQ(pages->tabText(i), captions[i]);
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
@@ -54,7 +54,7 @@ TEST(Window, TitleCaptionSizeAndPages)
     EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet3");
     EXPECT_TRUE(pages->usesScrollButtons());
     // Every letter tab names its letter; the two "Ta" tabs are told apart.
-    for (int i = 0; i + 1 < pages->count(); ++i)
+    for (int i = 0; i + 2 < pages->count(); ++i)
         EXPECT_GE(pages->tabToolTip(i).size(), 3) << captions[i].toStdString();
     EXPECT_TRUE(pages->tabToolTip(3).startsWith(QString::fromUtf8("ت"))) << pages->tabToolTip(3).toStdString();
     EXPECT_TRUE(pages->tabToolTip(16).startsWith(QString::fromUtf8("ط"))) << pages->tabToolTip(16).toStdString();
