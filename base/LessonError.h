@@ -29,6 +29,9 @@ struct ErrorTexts {
     static constexpr const char* fileTooLarge = LESSON_TEXT("Cannot open file %1: the file is too large (more than %2 MB)");
     static constexpr const char* openOutOfMemory = LESSON_TEXT("Cannot open file %1: not enough memory");
     static constexpr const char* decodeOutOfMemory = LESSON_TEXT("Cannot decode %1: not enough memory");
+    // %2 is the system's own reason.
+    static constexpr const char* cannotMakeFolder = LESSON_TEXT("Cannot make the folder %1: %2");
+    static constexpr const char* cannotCopyList = LESSON_TEXT("Cannot copy the word list %1 to %2: %3");
     static constexpr const char* metafile =
         LESSON_TEXT("Cannot decode %1: Windows metafile pictures cannot be shown on this system");
 };

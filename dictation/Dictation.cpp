@@ -80,9 +80,9 @@ void Dictation::step()
     const std::string caption = ExtractBetween(entry, '[', ']');
     const std::string picture = ExtractBetween(entry, '(', ')');
     const std::string recording = ExtractBetween(entry, '{', '}');
-    m_view.showCaptionPicture(m_folders.ImagesDir + caption);
-    m_view.showWordPicture(m_folders.ImagesDir + picture);
-    m_shownRecording = m_folders.VoiceDir + recording;
+    m_view.showCaptionPicture(picturePath(m_folders, caption));
+    m_view.showWordPicture(picturePath(m_folders, picture));
+    m_shownRecording = recordingPath(m_folders, recording);
     m_view.playRecording(*m_shownRecording);
     ++m_wordIndex;
 }

@@ -60,6 +60,7 @@ public:
     std::uint32_t wordIndex() const { return m_wordIndex; }
     void setWordIndex(std::uint32_t index) { m_wordIndex = index; }
     const WordList& list() const { return m_list; }
+    // The teacher's list when there is one, else the bundled files/m.txt.
     std::string listPath() const { return wordListPath(m_folders); }
 
 private:

@@ -43,6 +43,12 @@ private:
         std::ofstream(screenFile) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )" << width
                                   << R"(, "height": )" << height << R"(, "logicalDpi": 96}]})";
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screenFile.string().c_str());
+        // A teacher's folder of the machine's user must not change what the
+        // tests see: a data folder of the process's own, with nothing in it.
+        qputenv("XDG_DATA_HOME",
+                (std::filesystem::temp_directory_path() / ("lesson-no-data-" + std::to_string(::getpid())))
+                    .string()
+                    .c_str());
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
             qputenv("SDL_AUDIODRIVER", "dummy");
     }

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -52,7 +53,16 @@ TEST_F(WindowFit, LiesOnTheAvailableAreaAtTheDesignSizeOrShrunkToIt)
                      .arg(form.devicePixelRatioF())
                      .toStdString());
     EXPECT_TRUE(available().contains(form.frameGeometry()));
-    EXPECT_EQ(form.frameGeometry().size(), kDesignOuterSize.boundedTo(available().size()));
+    // At a fractional scale a window that fills the area keeps one pixel
+    // spare for the rounding of its frame.
+    const qreal ratio = form.devicePixelRatioF();
+    const int spare = ratio != std::floor(ratio) ? 1 : 0;
+    const QSize wanted = kDesignOuterSize.boundedTo(available().size());
+    const QSize got = form.frameGeometry().size();
+    EXPECT_GE(got.width(), wanted.width() - spare);
+    EXPECT_GE(got.height(), wanted.height() - spare);
+    EXPECT_LE(got.width(), wanted.width());
+    EXPECT_LE(got.height(), wanted.height());
 }
 
 // Every control of every page, scrolled to, lies wholly inside its page's

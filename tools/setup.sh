@@ -16,6 +16,9 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick libx11-dev
   # the click-to-sound bench clicks through the X test extension
   libxtst-dev
+  # the screen-reader test (a private session bus, the AT-SPI registry and its
+  # Python client) and the window-frame test under a real window manager
+  dbus-x11 at-spi2-core python3-pyatspi openbox
   # sanitizer and fuzzing configuration
   clang libclang-rt-14-dev
 )
