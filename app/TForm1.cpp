@@ -2,10 +2,12 @@
 #include "app/TForm1.h"
 
 #include "app/DetachedStart.h"
+#include "app/LessonFolders.h"
 #include "app/LessonSettings.h"
 #include "widgets/ErrorDisplay.h"
 #include "base/LessonError.h"
 #include "dictation/DictationPage.h"
+#include "help/HelpPage.h"
 #include "practice/PracticePage.h"
 #include "lessons/LetterPage.h"
 
@@ -14,6 +16,10 @@
 #include <QListWidget>
 #include <QFile>
 #include <QLocale>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QApplication>
@@ -25,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 // The window's resources live in a static library; naming them here makes the
 // linker keep them. Q_INIT_RESOURCE must be used outside any namespace.
@@ -32,10 +39,15 @@ static void initWindowResources()
 {
     Q_INIT_RESOURCE(letter_pages);
     Q_INIT_RESOURCE(style);
+    Q_INIT_RESOURCE(lesson_icon);
 }
 
 namespace lesson {
 namespace {
+
+class WindowTexts {
+    Q_DECLARE_TR_FUNCTIONS(lesson::TForm1)
+};
 
 constexpr QSize kOuterSize(942, 709);
 // The design-time client area: the page set fills it.
@@ -52,6 +64,75 @@ QSize extentOf(const std::vector<const PictureRow*>& rows)
     for (const PictureRow* row : rows)
         extent |= QRect(row->left, row->top, row->width, row->height);
     return QSize(extent.right() + 1, extent.bottom() + 1) + kPageMargin;
+}
+
+// What the learner does on each kind of page, said in one line at its top.
+constexpr const char* kLetterGuidance = QT_TRANSLATE_NOOP("lesson::TForm1", "Click a picture to hear it.");
+constexpr const char* kDictationGuidance =
+    QT_TRANSLATE_NOOP("lesson::TForm1", "Pick the pace, press Begin, and write down each word you hear.");
+constexpr const char* kPracticeGuidance =
+    QT_TRANSLATE_NOOP("lesson::TForm1", "Listen, then pick the letter or the word you heard.");
+
+// The Practice page's controls start at its very top, so its guidance line
+// gets a strip of its own above the page.
+constexpr int kPracticeTop = 40;
+
+// At most this wide, so that the line can be scrolled wholly into view on
+// the smallest screens (1024 x 768 at 150 % leaves 682 pixels).
+constexpr int kGuidanceWidth = 640;
+constexpr int kGuidanceLine = 22;
+
+// Where a page's guidance line of `size` goes: across its top when no control
+// is there (letter pages start at 87 pixels, the Dictation page at 56), else
+// the first free place down the left side.
+QRect guidancePlace(const std::vector<QRect>& controls, QSize size)
+{
+    const auto isFree = [&controls](const QRect& place) {
+        return std::none_of(controls.begin(), controls.end(),
+                            [&place](const QRect& control) { return control.intersects(place); });
+    };
+    for (int y = 8; y < 600; y += 2) {
+        const QRect place(QPoint(16, y), size);
+        if (isFree(place))
+            return place;
+    }
+    return QRect(QPoint(16, 8), size);
+}
+
+std::vector<QRect> placesOf(const std::vector<const PictureRow*>& rows)
+{
+    std::vector<QRect> places;
+    for (const PictureRow* row : rows)
+        places.emplace_back(row->left, row->top, row->width, row->height);
+    return places;
+}
+
+std::vector<QRect> placesOf(const QWidget& page)
+{
+    std::vector<QRect> places;
+    for (const QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isHidden())
+            places.push_back(control->geometry());
+    }
+    return places;
+}
+
+// The guidance line of a page, where it covers no control: as wide as its
+// text, wrapped onto a second line where the text is longer than that.
+QLabel* addGuidance(QWidget* page, const char* text, const std::vector<QRect>& controls)
+{
+    auto* line = new QLabel(QCoreApplication::translate("lesson::TForm1", text), page);
+    line->setObjectName(QStringLiteral("Guidance"));
+    QFont font = line->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    line->setFont(font);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int width = std::min(QFontMetrics(font).horizontalAdvance(line->text()) + 8, kGuidanceWidth);
+    const int height = std::max(kGuidanceLine, line->heightForWidth(width));
+    line->setGeometry(guidancePlace(controls, QSize(width, height)));
+    return line;
 }
 
 QSize extentOf(const QWidget& page)
@@ -132,8 +213,12 @@ TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors, SoundDev
         QMetaObject::invokeMethod(
             this, [this, error] { m_errors.run([&error] { throw error; }); }, Qt::QueuedConnection);
     });
+    m_frameWatch.setInterval(50);
+    connect(&m_frameWatch, &QTimer::timeout, this, &TForm1::frameMayHaveChanged);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kWindowCaption);
+    initWindowResources();
+    setWindowIcon(QIcon(QStringLiteral(":/icon/lesson.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kClientSize);
@@ -188,6 +273,7 @@ void TForm1::applySkin()
         box->setStyleSheet(skin);
     for (QListWidget* list : m_dictationPage->findChildren<QListWidget*>())
         list->setStyleSheet(skin);
+    m_helpButton->setStyleSheet(skin);
 }
 
 TForm1::~TForm1()
@@ -199,7 +285,7 @@ void TForm1::buildPages()
 {
     // The one handler behind every letter and word picture.
     const LetterPage::Activate play = [this](const std::string& sound) {
-        m_errors.run([&] { m_player.play(m_folders.VoiceDir + sound); });
+        m_errors.run([&] { m_player.play(recordingPath(m_folders, sound)); });
     };
     // The tabs' captions follow the interface's language.
     const bool hungarian = QLocale().language() == QLocale::Hungarian;
@@ -209,12 +295,15 @@ void TForm1::buildPages()
         switch (entry.kind) {
         case PageKind::Letter: {
             const auto rows = m_content.table.page(entry.letterPage);
-            sheet = sheetFor(new LetterPage(nullptr, rows, m_errors, play), entry.sheet, extentOf(rows));
+            auto* page = new LetterPage(nullptr, rows, m_errors, play);
+            addGuidance(page, kLetterGuidance, placesOf(rows));
+            sheet = sheetFor(page, entry.sheet, extentOf(rows));
             toolTip = letterTabToolTip(rows);
             break;
         }
         case PageKind::Dictation:
             m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors);
+            addGuidance(m_dictationPage, kDictationGuidance, placesOf(*m_dictationPage));
             sheet = sheetFor(m_dictationPage, entry.sheet, extentOf(*m_dictationPage));
             break;
         case PageKind::Practice:
@@ -222,7 +311,7 @@ void TForm1::buildPages()
                 throw LessonError("Page list: " + entry.sheet + " is a second practice page");
             // An empty sheet until the learner first opens it: the page and
             // what it reads cost the start-up nothing.
-            sheet = sheetFor(new QWidget, entry.sheet, PracticePage::kExtent);
+            sheet = sheetFor(new QWidget, entry.sheet, PracticePage::kExtent + QSize(0, kPracticeTop));
             break;
         }
         const int tab = m_pages->addTab(sheet, QString::fromStdString(entry.captionIn(hungarian)));
@@ -242,18 +331,22 @@ void TForm1::buildPracticePage()
                             readRecordingSayings(m_folders.VoiceDir));
     if (!m_practiceStore)
         m_practiceStore = std::make_unique<MemoryPracticeStore>();
-    m_practicePage = new PracticePage(nullptr, std::move(content), m_folders, m_player, m_errors, *m_practiceStore);
-    m_practicePage->setMinimumSize(PracticePage::kExtent);
+    // Made inside the sheet's empty page, below a guidance line like every
+    // other page's.
+    QWidget* holder = static_cast<QScrollArea*>(m_pages->widget(m_practiceTab))->widget();
+    m_practicePage = new PracticePage(holder, std::move(content), m_folders, m_player, m_errors, *m_practiceStore);
+    m_practicePage->setGeometry(QRect(QPoint(0, kPracticeTop), PracticePage::kExtent));
     m_practicePage->setSkin(loadStyleSheet());
     m_practicePage->setAutoFillBackground(true);
-    auto* sheet = static_cast<QScrollArea*>(m_pages->widget(m_practiceTab));
-    sheet->setWidget(m_practicePage);
+    addGuidance(holder, kPracticeGuidance, {m_practicePage->geometry()})->show();
+    m_practicePage->show();
 }
 
 void TForm1::FormCreate(const std::string& executablePath)
 {
-    m_folders = foldersForExecutable(executablePath);
+    m_folders = lessonFolders(executablePath);
     buildPages();
+    addHelpMenu();
     applySkin();
     connect(m_pages.get(), &QTabWidget::currentChanged, this, [this](int index) {
         if (index == m_practiceTab)
@@ -294,32 +387,122 @@ void TForm1::saveSettings()
     settings.write();
 }
 
+void TForm1::addHelpMenu()
+{
+    m_helpButton = new QToolButton(m_pages.get());
+    m_helpButton->setObjectName(QStringLiteral("HelpButton"));
+    m_helpButton->setText(QStringLiteral("?"));
+    m_helpButton->setAccessibleName(WindowTexts::tr("Help"));
+    m_helpButton->setToolTip(WindowTexts::tr("Help and About"));
+    m_helpButton->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(m_helpButton);
+    QAction* help = menu->addAction(WindowTexts::tr("&Help"), this, &TForm1::showHelp);
+    help->setShortcut(QKeySequence::HelpContents);
+    // F1 anywhere in the window, not only while the menu is open.
+    addAction(help);
+    menu->addAction(WindowTexts::tr("&About Tallovan, lesson 5"), this, &TForm1::showAbout);
+    m_helpButton->setMenu(menu);
+    m_pages->setCornerWidget(m_helpButton, Qt::TopRightCorner);
+}
+
+void TForm1::showHelp()
+{
+    if (!m_help) {
+        QString folder = QString::fromLocal8Bit(m_folders.TeacherDir);
+        if (folder.isEmpty())
+            folder = WindowTexts::tr("(no user data folder)");
+        m_help = new HelpPage(this, folder);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void TForm1::showAbout()
+{
+    showAboutBox(this);
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_placed)
         return;
     m_placed = true;
-    // The outer size includes the frame, which is known only once shown.
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+    placeOnScreen();
+    // A window manager's frame arrives after the window is mapped, and Qt
+    // tells the window of it by no event of its own.
+    if (m_placedWithFrame.isNull()) {
+        m_frameWaits = 0;
+        m_frameWatch.start();
+    }
+}
+
+QMargins TForm1::frameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void TForm1::placeOnScreen()
+{
+    // The outer size includes the frame, which a window manager draws only
+    // once the window is mapped: placed with a frame of nothing, a window on
+    // a screen smaller than its design size would get the whole screen as
+    // its client area and lose its title bar off the edge. So it is placed
+    // again when the frame becomes known (frameMayHaveChanged).
+    m_placedWithFrame = frameMargins();
+    const QMargins& frame = m_placedWithFrame;
+    // At a fractional scale the frame's sides are rounded to whole pixels
+    // one way and the window's size another: a window that fills the area
+    // keeps a pixel spare, so the rounding cannot push its edge off.
+    const qreal ratio = devicePixelRatioF();
+    const auto usable = [ratio](QRect area) {
+        if (ratio != std::floor(ratio))
+            area.adjust(0, 0, -1, -1);
+        return area;
+    };
     // Where the learner left it, while a screen still shows it there.
     if (m_settings.windowPosition && m_settings.windowSize) {
         QList<QRect> available;
         for (const QScreen* screen : QGuiApplication::screens())
-            available << screen->availableGeometry();
+            available << usable(screen->availableGeometry());
         const QSize outerSize = *m_settings.windowSize + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
         if (const auto restored = restoredFrame(QRect(*m_settings.windowPosition, outerSize), available)) {
+            m_target = *restored;
             resize(restored->width() - frame.left() - frame.right(), restored->height() - frame.top() - frame.bottom());
             move(restored->topLeft());
             return;
         }
     }
     const QScreen* screen = this->screen();
-    const QRect outer = screen ? placeOn(screen->availableGeometry(), kOuterSize) : QRect(QPoint(), kOuterSize);
+    const QRect available = usable(screen ? screen->availableGeometry() : QRect(QPoint(), kOuterSize));
+    const QRect outer = placeOn(available, kOuterSize);
+    m_target = outer;
     resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
     move(outer.topLeft());
+}
+
+void TForm1::frameMayHaveChanged()
+{
+    // Only until the window lies where it was placed with the window
+    // manager's frame: after that, where the learner drags it is where it
+    // stays. A window manager still settling a new window may undo a first
+    // placement, so it is checked until then, for a few seconds at most.
+    if (!m_placed || m_placing)
+        return;
+    const bool frameKnown = !frameMargins().isNull();
+    if ((frameKnown && frameGeometry() == m_target) || ++m_frameWaits > kFrameWaits) {
+        m_frameWatch.stop();
+        return;
+    }
+    if (!frameKnown)
+        return;
+    m_placing = true;
+    placeOnScreen();
+    m_placing = false;
 }
 
 void TForm1::paintEvent(QPaintEvent* event)

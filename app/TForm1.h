@@ -8,11 +8,17 @@
 #include "progress/AnswerLog.h"
 
 #include <QTabWidget>
+#include <QMargins>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
 
 namespace lesson {
 
@@ -21,9 +27,12 @@ class ErrorDisplay;
 class SoundDevice;
 class PracticePage;
 class PracticeStore;
+class HelpPage;
 
 // The program's name, which titles its error boxes, and its window's caption.
-inline const QString kApplicationTitle = QStringLiteral("Tallovan (lesson 5)");
+// Also Qt's application name, hence the window's class the menu entry names
+// (APP_TITLE in CMakeLists.txt).
+inline const QString kApplicationTitle = QStringLiteral(LESSON_APPLICATION_TITLE);
 inline const QString kWindowCaption = QStringLiteral("Tallovan  (Hungarian Version )  Lesson 05");
 
 // The lesson window: the pages of the page list (lessons/pages.tsv), the
@@ -47,6 +56,12 @@ public:
     RecordingPlayer& MediaPlayer1() { return m_player; }
     // The learner's answers; opened once the window is on screen.
     AnswerLog& answers() { return m_answers; }
+    // The "?" button beside the tabs, with Help (F1) and About.
+    QToolButton* helpButton() const { return m_helpButton; }
+    // Opens the help page, or brings it forward.
+    void showHelp();
+    void showAbout();
+    HelpPage* helpPage() const { return m_help; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,6 +76,10 @@ private:
     void applySkin();
     void restoreSettings();
     void saveSettings();
+    void placeOnScreen();
+    void frameMayHaveChanged();
+    QMargins frameMargins() const;
+    void addHelpMenu();
 
     // The pages refer to the folders, the tables and the player: declared
     // after them, the pages go first when the window is destroyed.
@@ -77,7 +96,20 @@ private:
     std::unique_ptr<PracticeStore> m_practiceStore;
     int m_practiceTab = -1;
     PracticePage* m_practicePage = nullptr;
+    QToolButton* m_helpButton = nullptr;
+    HelpPage* m_help = nullptr;
     bool m_placed = false;
+    bool m_placing = false;
+    // The frame the window was last placed with; empty until the window
+    // manager has drawn one.
+    QMargins m_placedWithFrame;
+    // Where the window, frame included, was placed last.
+    QRect m_target;
+    // Looks for the frame for a while after the window is shown: for five
+    // seconds, 50 ms apart (a window manager on a busy machine is slow).
+    static constexpr int kFrameWaits = 100;
+    QTimer m_frameWatch;
+    int m_frameWaits = 0;
     bool m_soundPrepared = false;
 };
 

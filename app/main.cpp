@@ -19,8 +19,12 @@ int main(int argc, char** argv)
     if (lesson::isCommandLineRequest(argc, argv))
         return lesson::runCommandLine(argc, argv);
 
+    lesson::WindowSystemStart windowSystem;
     QApplication app(argc, argv);
+    windowSystem.started();
     lesson::nameTheProgram();
+    // The taskbar finds the menu entry, and its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_APP_ID));
     lesson::QuitOnSignals quitOnSignals;
     const lesson::Translations translations(app, QLocale());
     lesson::ErrorDisplay errors(lesson::ErrorDisplay::messageBox());

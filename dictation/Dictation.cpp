@@ -211,9 +211,9 @@ void Dictation::present(std::uint32_t index)
     const EntryFields fields = fieldsOf(m_list.entry(index));
     // Every name is checked before any file is opened: a line that reaches
     // outside the lesson's folders opens nothing at all.
-    const std::string caption = fileOfEntry(m_folders.ImagesDir, fields.caption);
-    const std::string picture = fileOfEntry(m_folders.ImagesDir, fields.picture);
-    const std::string recording = fileOfEntry(m_folders.VoiceDir, fields.recording);
+    const std::string caption = picturePath(m_folders, fields.caption);
+    const std::string picture = picturePath(m_folders, fields.picture);
+    const std::string recording = recordingPath(m_folders, fields.recording);
     m_view.showCaptionPicture(caption);
     m_view.showWordPicture(picture);
     m_shownRecording = recording;
@@ -275,13 +275,6 @@ void Dictation::step()
     }
     if (!bad.empty())
         throw BadLines(std::string(kWordListName), std::move(bad));
-}
-
-std::string Dictation::fileOfEntry(const std::string& folder, const std::string& name)
-{
-    if (!staysInsideFolder(name))
-        throw LessonError(ErrorTexts::nameLeavesFolder, {shownPath(name), shownPath(folder)});
-    return folder + name;
 }
 
 void Dictation::replay()

@@ -156,6 +156,7 @@ public:
     std::uint32_t wordIndex() const { return m_wordIndex; }
     void setWordIndex(std::uint32_t index) { m_wordIndex = index; }
     const WordList& list() const { return m_list; }
+    // The teacher's list when there is one, else the bundled files/m.txt.
     std::string listPath() const { return wordListPath(m_folders); }
     const PassSummary& summary() const { return m_summary; }
 
@@ -167,8 +168,6 @@ private:
     void enterStage(CheckStage stage);
     void showButton();
     Message progressText() const;
-    // `folder` + `name`; throws when the name leads outside the folder.
-    static std::string fileOfEntry(const std::string& folder, const std::string& name);
     // Shows entry `index`; throws what failed.
     void present(std::uint32_t index);
     // The list index of the next entry of the pass, or nothing at its end.

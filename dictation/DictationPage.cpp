@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictation/DictationPage.h"
 
+#include "dictation/DictationLayout.h"
+#include "widgets/Accessibility.h"
 #include "widgets/ErrorDisplay.h"
 #include "audio/RecordingPlayer.h"
 #include "widgets/PictureLoader.h"
@@ -28,6 +30,11 @@ QFont boldFont(int pixelSize)
     if (pixelSize > 0)
         font.setPixelSize(pixelSize);
     return font;
+}
+
+QRect rectOf(const PicturePlace& place)
+{
+    return {place.left, place.top, place.width, place.height};
 }
 
 template <typename Widget>
@@ -72,10 +79,13 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
 {
     m_timer.setObjectName(QStringLiteral("Timer1"));
 
-    m_wordPicture = place(new PictureView(this, true), "Image286", {296, 56, 380, 145});
+    m_wordPicture = place(new PictureView(this, true), "Image286", rectOf(kWordPicturePlace));
     m_wordPicture->setToolTip(tr("Click to hear the word again"));
-    m_wordPicture->setAccessibleName(tr("Word picture: play the word again"));
-    m_captionPicture = place(new PictureView(this, false), "Image285", {296, 224, 380, 50});
+    // Named by what it is, not by the word it shows: the learner is to
+    // write the word down from hearing it.
+    m_wordPicture->setAccessibleName(tr("Word picture"));
+    m_wordPicture->setAccessibleDescription(tr("Plays the word again"));
+    m_captionPicture = place(new PictureView(this, false), "Image285", rectOf(kCaptionPicturePlace));
 
     m_slider = place(new QSlider(Qt::Horizontal, this), "TrackBar1", {296, 320, 297, 45});
     m_slider->setRange(0, 5);
@@ -114,6 +124,7 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
 
     m_load = place(new QPushButton(QStringLiteral("load file"), this), "Button6", {432, 552, 75, 25});
     m_load->hide();
+    hideFromAssistiveTools(m_load);
 
     // Below the time of one pass: what the page has to say about the pass.
     m_notice = new QLabel(this);
@@ -389,6 +400,9 @@ void DictationPage::showAnswer(const std::optional<std::string>& written)
         m_answer->setText(translated(DictationTexts::make(DictationTexts::noAnswer)));
     }
     m_answer->show();
+    // The text was set while the label was hidden, when a screen reader
+    // takes no notice: told again now that it shows.
+    announceNameChange(m_answer);
 }
 
 void DictationPage::showSummary(const PassSummary& summary)

@@ -4,41 +4,44 @@
 #include "base/ArabicLetters.h"
 #include "base/LessonError.h"
 #include "audio/RecordingPlayer.h"
-#include "widgets/PictureLoader.h"
+#include "dictation/DictationLayout.h"
+#include "dictation/NearName.h"
 #include "dictation/WordList.h"
+#include "widgets/ErrorDisplay.h"
+#include "widgets/PictureLoader.h"
+#include "widgets/Translated.h"
 
 #include <array>
+#include <filesystem>
 
 namespace lesson {
 namespace {
+
+using Texts = WordListCheckTexts;
 
 struct Field {
     const char* name;
     char open;
     char close;
     bool picture;
+    // Where the page shows it, for a picture.
+    const PicturePlace* place;
 };
 
 // In the order a step loads them, so problems read in the order the
 // dictation would meet them.
 constexpr std::array<Field, 3> kFields{{
-    {"caption", '[', ']', true},
-    {"picture", '(', ')', true},
-    {"recording", '{', '}', false},
+    {Texts::caption, '[', ']', true, &kCaptionPicturePlace},
+    {Texts::picture, '(', ')', true, &kWordPicturePlace},
+    {Texts::recording, '{', '}', false, nullptr},
 }};
 
-template <typename Try>
-const std::string& remembered(std::unordered_map<std::string, std::string>& known, const std::string& path, Try attempt)
+template <typename Value, typename Try>
+const Value& remembered(std::unordered_map<std::string, Value>& known, const std::string& path, Try attempt)
 {
     if (const auto found = known.find(path); found != known.end())
         return found->second;
-    std::string problem;
-    try {
-        attempt();
-    } catch (const LessonError& error) {
-        problem = error.what();
-    }
-    return known.emplace(path, std::move(problem)).first->second;
+    return known.emplace(path, attempt()).first->second;
 }
 
 std::string fileNameOf(const std::string& path)
@@ -47,20 +50,75 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
-
-const std::string& WordListCheck::pictureProblem(const std::string& path)
+bool isThere(const std::string& path)
 {
-    return remembered(m_pictures, path, [&path] { static_cast<void>(loadPicture(path)); });
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
-const std::string& WordListCheck::recordingProblem(const std::string& path)
+std::string say(const char* pattern, std::vector<std::string> arguments = {})
 {
-    return remembered(m_recordings, path, [this, &path] { m_player.play(path); });
+    return inLearnersLanguage(Texts::make(pattern, std::move(arguments)));
+}
+
+// A note when a picture that works is larger than its place: the page
+// shows it from the top-left corner at its natural size, cut at the edges.
+// A smaller one is shown whole, with a margin, as the lesson's own are.
+std::string sizeNote(int width, int height, const PicturePlace& place)
+{
+    if (width <= place.width && height <= place.height)
+        return {};
+    return say(Texts::cutToPlace, {std::to_string(width), std::to_string(height),
+                                   std::to_string(std::min(width, place.width)),
+                                   std::to_string(std::min(height, place.height))});
+}
+
+}  // namespace
+
+const WordListCheck::Tried& WordListCheck::tryPicture(const std::string& path)
+{
+    return remembered(m_pictures, path, [&path] {
+        Tried tried;
+        try {
+            const QImage picture = loadPicture(path);
+            tried.width = picture.width();
+            tried.height = picture.height();
+        } catch (const LessonError& error) {
+            tried.problem = inLearnersLanguage(error);
+        }
+        return tried;
+    });
+}
+
+const WordListCheck::Tried& WordListCheck::tryRecording(const std::string& path)
+{
+    return remembered(m_recordings, path, [this, &path] {
+        Tried tried;
+        try {
+            m_player.play(path);
+        } catch (const LessonError& error) {
+            tried.problem = inLearnersLanguage(error);
+        }
+        return tried;
+    });
+}
+
+std::string WordListCheck::missingText(const std::string& name, const std::vector<std::string>& folders)
+{
+    std::string key;
+    for (const std::string& folder : folders)
+        key += folder + '\n';
+    auto listed = m_folderNames.find(key);
+    if (listed == m_folderNames.end())
+        listed = m_folderNames.emplace(key, fileNamesIn(folders)).first;
+    if (const auto near = nearName(name, listed->second))
+        return say(Texts::noSuchFileNear, {*near});
+    return say(Texts::noSuchFile);
 }
 
 WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostream& out)
 {
+    out << say(Texts::checking, {shownPath(listPath)}) << "\n";
     WordList list;
     list.load(listPath);
     const std::string listName = fileNameOf(listPath);
@@ -68,7 +126,7 @@ WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostr
     Summary summary;
     summary.entries = list.count();
     if (list.count() == 0)
-        out << listName << ": no entries: the dictation would have no word to show\n";
+        out << say(Texts::noEntries, {listName}) << "\n";
     for (std::size_t i = 0; i < list.count(); ++i) {
         const std::string& entry = list.entry(i);
         const std::string where = listName + ":" + std::to_string(list.lineNumber(i)) + ": ";
@@ -76,7 +134,7 @@ WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostr
         const std::array<std::string, kFields.size()> names{fields.caption, fields.picture, fields.recording};
         // A stray line of text is one mistake, not three.
         if (names[0].empty() && names[1].empty() && names[2].empty()) {
-            out << where << "no [caption] (picture) {recording} names on this line\n";
+            out << where << say(Texts::noNames) << "\n";
             ++summary.withProblems;
             continue;
         }
@@ -86,56 +144,68 @@ WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostr
         case EntryFields::Answer::None:
             break;
         case EntryFields::Answer::Empty:
-            out << where << "answer: no written word between < and >\n";
+            out << where << say(Texts::answerEmpty) << "\n";
             problems = true;
             break;
         case EntryFields::Answer::Unclosed:
-            out << where << "answer: the written word has no closing >\n";
+            out << where << say(Texts::answerUnclosed) << "\n";
             problems = true;
             break;
         case EntryFields::Answer::Written:
             if (!hasArabicLetter(fields.answer)) {
-                out << where << "answer (<" << fields.answer << ">): no Arabic letter in the written word\n";
+                out << where << say(Texts::answerNoLetter, {fields.answer}) << "\n";
                 problems = true;
             }
             break;
         }
         for (std::size_t f = 0; f < kFields.size(); ++f) {
             const Field& field = kFields[f];
+            const std::string fieldName = say(field.name);
             const std::string& name = names[f];
             if (name.empty()) {
-                out << where << field.name << ": no file named between " << field.open << " and " << field.close
+                out << where
+                    << say(Texts::noFileNamed, {fieldName, std::string(1, field.open), std::string(1, field.close)})
                     << "\n";
                 problems = true;
                 continue;
             }
-            const std::string& folder = field.picture ? m_folders.ImagesDir : m_folders.VoiceDir;
-            if (!staysInsideFolder(name)) {
-                // Not even tried: whether such a file exists is no business
-                // of a word list.
-                out << where << field.name << " (" << shownPath(name) << "): the name leads outside the folder "
-                    << shownPath(folder) << "\n";
+            std::string path;
+            try {
+                path = field.picture ? picturePath(m_folders, name) : recordingPath(m_folders, name);
+            } catch (const LessonError& error) {
+                // A name that leads outside the lesson's folders is not even
+                // tried: whether such a file exists is no business of a list.
+                out << where << say(Texts::problem, {fieldName, shownPath(name), inLearnersLanguage(error)}) << "\n";
                 problems = true;
                 continue;
             }
-            const std::string& problem =
-                field.picture ? pictureProblem(folder + name) : recordingProblem(folder + name);
-            if (!problem.empty()) {
-                out << where << field.name << " (" << shownPath(name) << "): " << problem << "\n";
-                problems = true;
+            std::string text;
+            bool problem = true;
+            if (!isThere(path)) {
+                text = missingText(name, field.picture ? pictureFolders(m_folders) : recordingFolders(m_folders));
+            } else {
+                const Tried& tried = field.picture ? tryPicture(path) : tryRecording(path);
+                text = tried.problem;
+                if (text.empty() && field.place) {
+                    text = sizeNote(tried.width, tried.height, *field.place);
+                    problem = false;
+                }
             }
+            if (!text.empty())
+                out << where << say(Texts::problem, {fieldName, shownPath(name), text}) << "\n";
+            problems = problems || (problem && !text.empty());
         }
         if (problems)
             ++summary.withProblems;
     }
-    out << summaryText(summary) << "\n";
+    out << inLearnersLanguage(summaryText(summary)) << "\n";
     return summary;
 }
 
-std::string WordListCheck::summaryText(const Summary& summary)
+Message WordListCheck::summaryText(const Summary& summary)
 {
-    return std::to_string(summary.entries) + (summary.entries == 1 ? " entry, " : " entries, ") +
-           std::to_string(summary.withProblems) + " with problems";
+    return Texts::make(summary.entries == 1 ? Texts::summaryOne : Texts::summaryMany,
+                       {std::to_string(summary.entries), std::to_string(summary.withProblems)});
 }
 
 }  // namespace lesson

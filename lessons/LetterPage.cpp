@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/LetterPage.h"
 
+#include "widgets/Accessibility.h"
 #include "widgets/ErrorDisplay.h"
 #include "base/LessonError.h"
 #include "lessons/ContentNames.h"
@@ -39,8 +40,15 @@ void LetterPage::build()
         view->setGeometry(row->left, row->top, row->width, row->height);
         const QString caption = QString::fromStdString(row->caption());
         view->setAccessibleName(caption);
+        // A caption strip shows in print what its word's button is named.
+        if (!row->clickable())
+            hideFromAssistiveTools(view);
         if (row->clickable()) {
             view->setToolTip(caption);
+            // What pressing does, never the name again.
+            view->setAccessibleDescription(row->role == PictureRole::Letter
+                                               ? tr("Plays the letter's name and its sounds with a, i and u")
+                                               : tr("Plays the word in Arabic"));
             connect(view, &PictureView::activated, this, [this, sound = row->sound] { m_activate(sound); });
         }
         view->show();

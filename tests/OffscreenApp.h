@@ -46,7 +46,8 @@ private:
                                   << R"(, "height": )" << height << R"(, "logicalDpi": 96}]})";
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screenFile.string().c_str());
         // The learner's settings and answers of this process only: a test
-        // never reads what an earlier run left, nor writes the user's own.
+        // never reads what an earlier run left, nor writes the user's own, and
+        // a teacher's folder of the machine's user does not change what it sees.
         dataHome = std::filesystem::temp_directory_path() / ("lesson-data-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataHome);
         qputenv("XDG_DATA_HOME", (dataHome / "data").string().c_str());

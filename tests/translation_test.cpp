@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
@@ -31,17 +32,19 @@ struct Expected {
     const char* sliderSetting;
     const char* progress;
     const char* missingList;  // after the folder
+    const char* dictationTab;
+    const char* letterGuidance;
 };
 
 const Expected kLocales[] = {
     {"hu_HU", true, "%1 szó", "Kezdés", "Másodperc két szó között", "Egy kör ideje: %2 másodperc", "2 mp",
-     "Következik: 1. szó / %1", "Nem nyitható meg a fájl: %1files/m.txt."},
+     "Következik: 1. szó / %1", "Nem nyitható meg a fájl: %1files/m.txt.", "Diktálás", "Kattints egy képre, és hallgasd meg!"},
     {"en_US", false, "%1 Words", "Begin", "Seconds between two words", "Time to Finish : %2 secondes", "2 s",
-     "Next: word 1 of %1", "Cannot open file %1files/m.txt."},
+     "Next: word 1 of %1", "Cannot open file %1files/m.txt.", "Dictation", "Click a picture to hear it."},
     {"de_DE", false, "%1 Words", "Begin", "Seconds between two words", "Time to Finish : %2 secondes", "2 s",
-     "Next: word 1 of %1", "Cannot open file %1files/m.txt."},
+     "Next: word 1 of %1", "Cannot open file %1files/m.txt.", "Dictation", "Click a picture to hear it."},
     {"C", false, "%1 Words", "Begin", "Seconds between two words", "Time to Finish : %2 secondes", "2 s",
-     "Next: word 1 of %1", "Cannot open file %1files/m.txt."},
+     "Next: word 1 of %1", "Cannot open file %1files/m.txt.", "Dictation", "Click a picture to hear it."},
 };
 
 QString withCounts(const char* text)
@@ -78,6 +81,14 @@ TEST_P(Translated, DictationPageTexts)
     auto* button = form.findChild<QPushButton*>(QStringLiteral("Button5"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QString::fromUtf8(e.button));
+    int dictationTab = -1;
+    for (int i = 0; i < form.PageControl1()->count(); ++i) {
+        if (form.PageControl1()->widget(i)->objectName() == QStringLiteral("TabSheet30"))
+            dictationTab = i;
+    }
+    EXPECT_EQ(form.PageControl1()->tabText(dictationTab), QString::fromUtf8(e.dictationTab));
+    const QWidget* firstPage = static_cast<QScrollArea*>(form.PageControl1()->widget(0))->widget();
+    EXPECT_EQ(labelText(*firstPage, "Guidance"), QString::fromUtf8(e.letterGuidance));
     // The window's own caption is the same in every language.
     EXPECT_EQ(form.windowTitle(), kWindowCaption);
 }
@@ -124,7 +135,7 @@ TEST_P(Translated, LetterTabsReadTheLetterAndItsHungarianName)
     const QStringList hungarian{
         "أ Alif", "ا Alif (á)", "ب Bá",   "ت Tá",  "ث Ṯá",  "ج Dzsím", "ح Ḥá",  "خ Ḫá", "د Dál",  "ذ Ḏál",
         "ر Rá",   "ز Záj",      "س Szín", "ش Sín", "ص Ṣzád", "ض Ḍád",  "ط Ṭá",  "ظ Ẓá", "ع ʿAjn", "غ Ġajn",
-        "ف Fá",   "ق Qáf",      "ك Káf",  "ل Lám", "م Mím", "ن Nún",   "ه Há",  "و Váv", "ي Já",  "Dictation"};
+        "ف Fá",   "ق Qáf",      "ك Káf",  "ل Lám", "م Mím", "ن Nún",   "ه Há",  "و Váv", "ي Já",  "Diktálás"};
     const QStringList& expected = e.hungarian ? hungarian : english;
     ASSERT_GE(pages->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)

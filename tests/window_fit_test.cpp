@@ -6,6 +6,7 @@
 #include "GuiFixture.h"
 
 #include "dictation/DictationPage.h"
+#include "practice/PracticePage.h"
 #include "widgets/PictureView.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -52,7 +54,16 @@ TEST_F(WindowFit, LiesOnTheAvailableAreaAtTheDesignSizeOrShrunkToIt)
                      .arg(form.devicePixelRatioF())
                      .toStdString());
     EXPECT_TRUE(available().contains(form.frameGeometry()));
-    EXPECT_EQ(form.frameGeometry().size(), kDesignOuterSize.boundedTo(available().size()));
+    // At a fractional scale a window that fills the area keeps one pixel
+    // spare for the rounding of its frame.
+    const qreal ratio = form.devicePixelRatioF();
+    const int spare = ratio != std::floor(ratio) ? 1 : 0;
+    const QSize wanted = kDesignOuterSize.boundedTo(available().size());
+    const QSize got = form.frameGeometry().size();
+    EXPECT_GE(got.width(), wanted.width() - spare);
+    EXPECT_GE(got.height(), wanted.height() - spare);
+    EXPECT_LE(got.width(), wanted.width());
+    EXPECT_LE(got.height(), wanted.height());
 }
 
 // Every control of every page, scrolled to, lies wholly inside its page's
@@ -75,7 +86,16 @@ TEST_F(WindowFit, EveryControlCanBeScrolledIntoView)
         const bool scrolls = sheet->horizontalScrollBar()->isVisible() || sheet->verticalScrollBar()->isVisible();
         EXPECT_NE(fits, scrolls);
 
-        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // The Practice page sits below its guidance line, in the sheet's
+        // page: its controls are what must come into view.
+        QList<QWidget*> controls;
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<PracticePage*>(child))
+                controls += child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            else
+                controls += child;
+        }
+        for (QWidget* control : controls) {
             if (control->isHidden())
                 continue;
             ++seen;

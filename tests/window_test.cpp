@@ -5,8 +5,13 @@
 
 #include "base/LessonError.h"
 #include "dictation/DictationPage.h"
+#include "help/HelpPage.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -174,6 +179,75 @@ TEST(ErrorDisplay, NothingRunsWhileABoxIsOpenAndTheLoopGoesOn)
     int ranAfter = 0;
     display.run([&] { ++ranAfter; });
     EXPECT_EQ(ranAfter, 1) << "handlers run again once the box is closed";
+}
+
+// Each kind of page tells the learner what to do in one line at its top,
+// which covers none of the page's controls.
+TEST(Window, EveryPageHasAGuidanceLineThatCoversNoControl)
+{
+    LessonWindow lesson;
+    TForm1& form = *lesson.form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTabWidget* pages = form.PageControl1();
+    for (int i = 0; i < pages->count(); ++i) {
+        SCOPED_TRACE(pages->tabText(i).toStdString());
+        pages->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        QWidget* page = static_cast<QScrollArea*>(pages->widget(i))->widget();
+        auto* guidance = page->findChild<QLabel*>(QStringLiteral("Guidance"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(guidance, nullptr);
+        const QString kind = pages->widget(i)->objectName();
+        EXPECT_EQ(guidance->text(), kind == QStringLiteral("TabSheet30")
+                                        ? QStringLiteral("Pick the pace, press Begin, and write down each word you hear.")
+                                    : kind == QStringLiteral("TabSheet31")
+                                        ? QStringLiteral("Listen, then pick the letter or the word you heard.")
+                                        : QStringLiteral("Click a picture to hear it."));
+        EXPECT_TRUE(guidance->isVisible());
+        // The text fits its place.
+        EXPECT_LE(guidance->heightForWidth(guidance->width()), guidance->height());
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control != guidance && !control->isHidden())
+                EXPECT_FALSE(control->geometry().intersects(guidance->geometry())) << control->objectName().toStdString();
+        }
+    }
+}
+
+TEST(Window, F1OpensTheHelpPageAndTheMenuTheAboutBox)
+{
+    LessonWindow lesson;
+    TForm1& form = *lesson.form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(form.helpPage(), nullptr);
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_NE(form.helpPage(), nullptr);
+    EXPECT_TRUE(form.helpPage()->isVisible());
+    const QString help = form.helpPage()->text()->toPlainText();
+    for (const char* part : {"Dictation", "Practice", "F1", "Space", "Ctrl+Tab", "--teacher-folder", "--check-list"})
+        EXPECT_TRUE(help.contains(QString::fromLatin1(part))) << part;
+    // The teacher's folder in this run's data folder.
+    EXPECT_TRUE(help.contains(QString::fromLocal8Bit(form.folders().TeacherDir))) << help.toStdString();
+    EXPECT_TRUE(form.folders().TeacherDir.find("tallovan/lesson5/") != std::string::npos);
+
+    // The "?" button's menu offers Help and About.
+    ASSERT_NE(form.helpButton(), nullptr);
+    QStringList entries;
+    for (QAction* action : form.helpButton()->menu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, QStringList({"&Help", "&About Tallovan, lesson 5"}));
+
+    QString about;
+    QTimer::singleShot(0, [&about] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            about = box->text();
+            box->accept();
+        }
+    });
+    form.showAbout();
+    for (const char* credit : {"5.0", "GPL-3.0-or-later", "Noto Naskh Arabic", "Noto Sans", "Noto Color Emoji",
+                               "espeak-ng"})
+        EXPECT_TRUE(about.contains(QString::fromLatin1(credit))) << credit << ": " << about.toStdString();
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ packages=(
   pulseaudio pulseaudio-utils
   # the answer store's bench measures against SQLite's own C interface
   libsqlite3-dev
+  # the screen-reader test (a private session bus, the AT-SPI registry and its
+  # Python client) and the window-frame test under a real window manager
+  dbus-x11 at-spi2-core python3-pyatspi openbox
   # sanitizer and fuzzing configuration
   clang libclang-rt-14-dev
 )

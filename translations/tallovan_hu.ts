@@ -2,14 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>lesson::CommandLine</name>
+    <message>
+        <source>Tallovan (lesson 5): the Arabic alphabet for Hungarian speakers.
+Without options the lesson window opens.</source>
+        <translation>Tallovan (5. lecke): az arab ábécé magyarul tanulóknak.
+Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Kiírja ezt a súgót.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Kiírja a verziót.</translation>
+    </message>
+    <message>
+        <source>Check the word list FILE (without FILE: the list the lesson uses, the teacher&apos;s files/m.txt when there is one, else the one beside the program) the way the dictation reads it: both pictures of every entry are decoded and its recording is opened, silently. Prints which list it checks, one line per problem and a summary. Exit status 0 when every entry works, 1 when any does not, 2 when the list cannot be read.</source>
+        <translation>Ellenőrzi a FÁJL szólistát (FÁJL nélkül azt, amelyet a lecke használ: a tanár files/m.txt fájlját, ha van, különben a program mellettit) úgy, ahogy a diktálás olvassa: minden bejegyzés mindkét képét dekódolja, a hangfelvételét hangtalanul megnyitja. Kiírja, melyik listát ellenőrzi, minden hibát egy sorban és egy összegzést. Kilépési kód: 0, ha minden bejegyzés jó, 1, ha valamelyik nem, 2, ha a lista nem olvasható.</translation>
+    </message>
+    <message>
+        <source>Make the teacher&apos;s own folder (files/, images/, voice/ in the user&apos;s data folder) with a copy of the lesson&apos;s word list, and print its path. A word list already there is never overwritten.</source>
+        <translation>Létrehozza a tanár saját mappáját (files/, images/, voice/ a felhasználó adatmappájában) a lecke szólistájának másolatával, és kiírja az útvonalát. A már ott lévő szólistát sosem írja felül.</translation>
+    </message>
+    <message>
+        <source>The word list to check.</source>
+        <translation>Az ellenőrizendő szólista.</translation>
+    </message>
+    <message>
+        <source>a FILE is read only with --check-list</source>
+        <translation>FÁJL csak a --check-list kapcsolóval adható meg</translation>
+    </message>
+    <message>
+        <source>--check-list takes one FILE</source>
+        <translation>a --check-list egyetlen FÁJLT fogad</translation>
+    </message>
+    <message>
+        <source>There is no user data folder (no home folder) to make it in.</source>
+        <translation>Nincs felhasználói adatmappa (nincs saját mappa), amelyben létrehozható lenne.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s word list was copied to %1: edit it there, and put your pictures in images/ and recordings in voice/ beside it.</source>
+        <translation>A lecke szólistája ide került: %1. Ott szerkeszd, a képeidet pedig mellé, az images/, a hangfelvételeidet a voice/ mappába tedd.</translation>
+    </message>
+    <message>
+        <source>%1 was there already and is kept as it is.</source>
+        <translation>%1 már megvolt, változatlanul marad.</translation>
+    </message>
+    <message>
+        <source>Project1: cannot open the lesson window: there is no display to show it on</source>
+        <translation>Project1: a lecke ablaka nem nyitható meg: nincs kijelző, amelyen megjelenhetne</translation>
+    </message>
+    <message>
+        <source>Print the learner&apos;s results kept by the lesson: per word and per letter, the attempts, the right answers and when last seen. Exit status 0, or 2 when the results cannot be read.</source>
+        <translation>Kiírja a tanuló lecke által megőrzött eredményeit szavanként és betűnként: a próbálkozásokat, a helyes válaszokat és azt, mikor szerepeltek utoljára. Kilépési kód 0, vagy 2, ha az eredmények nem olvashatók.</translation>
+    </message>
+    <message>
+        <source>With --progress, comma-separated values for a spreadsheet.</source>
+        <translation>A --progress mellett: vesszővel tagolt értékek táblázatkezelőhöz.</translation>
+    </message>
+    <message>
+        <source>--progress goes alone, without --check-list or --teacher-folder</source>
+        <translation>a --progress egymagában adható meg, --check-list és --teacher-folder nélkül</translation>
+    </message>
+    <message>
+        <source>--progress takes no FILE</source>
+        <translation>a --progress nem fogad FÁJLT</translation>
+    </message>
+    <message>
+        <source>--csv is read only with --progress</source>
+        <translation>a --csv csak a --progress mellett érvényes</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --check-list, --progress or --teacher-folder</source>
+        <translation>nincs teendő: a --check-list, a --progress vagy a --teacher-folder kapcsoló kell</translation>
+    </message>
+</context>
+<context>
     <name>lesson::DictationPage</name>
     <message>
         <source>Click to hear the word again</source>
         <translation>Kattints, és újra hallod a szót</translation>
-    </message>
-    <message>
-        <source>Word picture: play the word again</source>
-        <translation>A szó képe: a szó újbóli lejátszása</translation>
     </message>
     <message>
         <source>Seconds between two words</source>
@@ -72,6 +145,14 @@
     <message>
         <source>Start again</source>
         <translation>Újrakezdés</translation>
+    </message>
+    <message>
+        <source>Word picture</source>
+        <translation>Szókép</translation>
+    </message>
+    <message>
+        <source>Plays the word again</source>
+        <translation>Újra lejátssza a szót</translation>
     </message>
 </context>
 <context>
@@ -195,32 +276,43 @@
         <source>The sound device does not answer (%1)</source>
         <translation>A hangeszköz nem válaszol (%1)</translation>
     </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Nem hozható létre a mappa: %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy the word list %1 to %2: %3</source>
+        <translation>A szólista nem másolható (%1 → %2): %3</translation>
+    </message>
 </context>
 <context>
-    <name>lesson::ProgressTexts</name>
+    <name>lesson::HelpTexts</name>
     <message>
-        <source>Progress cannot be saved: %1: %2</source>
-        <translation>Az eredmények nem menthetők: %1: %2</translation>
+        <source>&lt;h2&gt;Tallovan, lesson 5: the Arabic alphabet&lt;/h2&gt;&lt;h3&gt;The pages&lt;/h3&gt;&lt;p&gt;Each tab at the top is a page. Pages 1 to 29 teach the 28 letters (alif has two pages): the letter&apos;s forms and words that use it, each with its Hungarian and English meaning. Click a picture to hear it.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Dictation&lt;/b&gt; page says the words of the word list one after the other: pick the seconds between two words, press &lt;b&gt;Begin&lt;/b&gt;, and write down each word you hear. Press &lt;b&gt;Stop&lt;/b&gt; to end. Click the word picture to hear the word again. With &lt;b&gt;Check each word&lt;/b&gt; ticked, each word is shown written after you hear it: mark whether you wrote it right, and at the end hear again the ones you got wrong.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Practice&lt;/b&gt; page says a syllable or a word: pick which of the four it was (keys &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;4&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt; to hear it again). It mixes letters that look or sound alike, and brings back the ones you miss, over the days.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Tab&lt;/b&gt;, &lt;b&gt;Ctrl+Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous page&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous picture or control&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;hear the picture that has the focus, press the button&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Left&lt;/b&gt;, &lt;b&gt;Right&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the tabs: change page; on the slider: fewer, more seconds&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;For teachers&lt;/h3&gt;&lt;p&gt;Your own word list, pictures and recordings go in your folder:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;tt&gt;files/m.txt&lt;/tt&gt; there replaces the lesson&apos;s word list, and &lt;tt&gt;images/&lt;/tt&gt; and &lt;tt&gt;voice/&lt;/tt&gt; there are searched before the lesson&apos;s own. &lt;tt&gt;tallovan-lesson5 --teacher-folder&lt;/tt&gt; makes the folder with a copy of the list; &lt;tt&gt;tallovan-lesson5 --check-list&lt;/tt&gt; checks the list before a class.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tallovan, 5. lecke: az arab ábécé&lt;/h2&gt;&lt;h3&gt;Az oldalak&lt;/h3&gt;&lt;p&gt;Fent minden fül egy oldal. Az 1–29. oldal a 28 betűt tanítja (az alifnak két oldala van): a betű alakjait és olyan szavakat, amelyekben szerepel, mindegyiket magyar és angol jelentésével. Kattints egy képre, és meghallod.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Diktálás&lt;/b&gt; oldal egymás után mondja a szólista szavait: válaszd ki, hány másodperc legyen két szó között, nyomd meg a &lt;b&gt;Kezdés&lt;/b&gt; gombot, és írd le a hallott szavakat. Az &lt;b&gt;Állj&lt;/b&gt; gombbal fejezed be. A szóképre kattintva újra hallod a szót. Ha bejelölöd a &lt;b&gt;Minden szó ellenőrzése&lt;/b&gt; négyzetet, minden szó után megjelenik a leírt alakja: jelöld meg, jól írtad-e, a végén pedig újra meghallgathatod, amelyeket elrontottál.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Gyakorlás&lt;/b&gt; oldal kimond egy szótagot vagy szót: válaszd ki, melyik volt a négy közül (&lt;b&gt;1&lt;/b&gt;–&lt;b&gt;4&lt;/b&gt; billentyű, a &lt;b&gt;Szóköz&lt;/b&gt; újra lejátssza). A hasonló alakú vagy hangzású betűket keveri, és napokon át visszahozza azokat, amelyeket eltévesztesz.&lt;/p&gt;&lt;h3&gt;Billentyűk&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Tab&lt;/b&gt;, &lt;b&gt;Ctrl+Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző oldal&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző kép vagy vezérlő&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Szóköz&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a kijelölt kép meghallgatása, a gomb megnyomása&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Balra&lt;/b&gt;, &lt;b&gt;Jobbra&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a füleken: oldalváltás; a csúszkán: kevesebb, több másodperc&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ez a súgó&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Tanároknak&lt;/h3&gt;&lt;p&gt;A saját szólistád, képeid és hangfelvételeid a saját mappádba kerülnek:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;Az ott lévő &lt;tt&gt;files/m.txt&lt;/tt&gt; a lecke szólistáját váltja fel, az ottani &lt;tt&gt;images/&lt;/tt&gt; és &lt;tt&gt;voice/&lt;/tt&gt; mappában pedig a program a sajátjai előtt keres. A &lt;tt&gt;tallovan-lesson5 --teacher-folder&lt;/tt&gt; parancs létrehozza a mappát a lista másolatával; a &lt;tt&gt;tallovan-lesson5 --check-list&lt;/tt&gt; óra előtt ellenőrzi a listát.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Progress cannot be saved: %1 was written by a newer version of the lesson (version %2)</source>
-        <translation>Az eredmények nem menthetők: a(z) %1 fájlt a lecke egy újabb változata írta (%2. változat)</translation>
+        <source>&lt;h3&gt;Tallovan, lesson 5&lt;/h3&gt;&lt;p&gt;The Arabic alphabet for Hungarian speakers. Version %1.&lt;/p&gt;&lt;p&gt;This program is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Credits&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Arabic letters and words: the Noto Naskh Arabic font (Google, SIL Open Font License 1.1).&lt;/li&gt;&lt;li&gt;Latin text on the pictures: the Noto Sans font (Google, SIL Open Font License 1.1).&lt;/li&gt;&lt;li&gt;Word pictures: emoji art of Noto Color Emoji (Google, Apache License 2.0).&lt;/li&gt;&lt;li&gt;The voice: espeak-ng&apos;s Arabic voice (the eSpeak NG developers, GPL-3.0-or-later).&lt;/li&gt;&lt;li&gt;The window: Qt; the sound: SDL and SDL_mixer; the pictures: libjpeg-turbo.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Tallovan, 5. lecke&lt;/h3&gt;&lt;p&gt;Az arab ábécé magyarul tanulóknak. Verzió: %1.&lt;/p&gt;&lt;p&gt;Ez a program szabad szoftver, a GNU General Public License 3. vagy későbbi változata (GPL-3.0-or-later) szerint terjeszthető. Semmilyen garancia nem jár hozzá.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Köszönet&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Arab betűk és szavak: a Noto Naskh Arabic betűtípus (Google, SIL Open Font License 1.1).&lt;/li&gt;&lt;li&gt;Latin betűs szöveg a képeken: a Noto Sans betűtípus (Google, SIL Open Font License 1.1).&lt;/li&gt;&lt;li&gt;Szóképek: a Noto Color Emoji emojirajzai (Google, Apache License 2.0).&lt;/li&gt;&lt;li&gt;A hang: az espeak-ng arab hangja (az eSpeak NG fejlesztői, GPL-3.0-or-later).&lt;/li&gt;&lt;li&gt;Az ablak: Qt; a hang: SDL és SDL_mixer; a képek: libjpeg-turbo.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>Progress cannot be saved: %1 cannot be read, and it cannot be kept aside: %2</source>
-        <translation>Az eredmények nem menthetők: a(z) %1 nem olvasható, és félre sem tehető: %2</translation>
+        <source>Help: Tallovan, lesson 5</source>
+        <translation>Súgó: Tallovan, 5. lecke</translation>
     </message>
     <message>
-        <source>The progress in %1 could not be read. It is kept as %2, and a new progress file is started.</source>
-        <translation>A(z) %1 eredményei nem olvashatók. A fájl %2 néven megmarad, és új eredményfájl indul.</translation>
+        <source>About Tallovan, lesson 5</source>
+        <translation>A Tallovan 5. leckéről</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LetterPage</name>
+    <message>
+        <source>Plays the letter&apos;s name and its sounds with a, i and u</source>
+        <translation>Lejátssza a betű nevét és hangjait a, i és u magánhangzóval</translation>
     </message>
     <message>
-        <source>Progress cannot be read: %1: %2</source>
-        <translation>Az eredmények nem olvashatók: %1: %2</translation>
-    </message>
-    <message>
-        <source>Progress cannot be read: %1 was written by a newer version of the lesson (version %2)</source>
-        <translation>Az eredmények nem olvashatók: a(z) %1 fájlt a lecke egy újabb változata írta (%2. változat)</translation>
+        <source>Plays the word in Arabic</source>
+        <translation>Lejátssza a szót arabul</translation>
     </message>
 </context>
 <context>
@@ -350,6 +442,135 @@
     <message>
         <source>Press to practise this letter and its look-alikes.</source>
         <translation>Nyomd meg, és gyakorold ezt a betűt a hozzá hasonlókkal.</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::ProgressTexts</name>
+    <message>
+        <source>Progress cannot be saved: %1: %2</source>
+        <translation>Az eredmények nem menthetők: %1: %2</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: %1 was written by a newer version of the lesson (version %2)</source>
+        <translation>Az eredmények nem menthetők: a(z) %1 fájlt a lecke egy újabb változata írta (%2. változat)</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: %1 cannot be read, and it cannot be kept aside: %2</source>
+        <translation>Az eredmények nem menthetők: a(z) %1 nem olvasható, és félre sem tehető: %2</translation>
+    </message>
+    <message>
+        <source>The progress in %1 could not be read. It is kept as %2, and a new progress file is started.</source>
+        <translation>A(z) %1 eredményei nem olvashatók. A fájl %2 néven megmarad, és új eredményfájl indul.</translation>
+    </message>
+    <message>
+        <source>Progress cannot be read: %1: %2</source>
+        <translation>Az eredmények nem olvashatók: %1: %2</translation>
+    </message>
+    <message>
+        <source>Progress cannot be read: %1 was written by a newer version of the lesson (version %2)</source>
+        <translation>Az eredmények nem olvashatók: a(z) %1 fájlt a lecke egy újabb változata írta (%2. változat)</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::TForm1</name>
+    <message>
+        <source>Click a picture to hear it.</source>
+        <translation>Kattints egy képre, és hallgasd meg!</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Help and About</source>
+        <translation>Súgó és névjegy</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;About Tallovan, lesson 5</source>
+        <translation>A Tallovan 5. leckéről (&amp;névjegy)</translation>
+    </message>
+    <message>
+        <source>(no user data folder)</source>
+        <translation>(nincs felhasználói adatmappa)</translation>
+    </message>
+    <message>
+        <source>Pick the pace, press Begin, and write down each word you hear.</source>
+        <translation>Válaszd ki a tempót, nyomd meg a Kezdés gombot, és írd le a hallott szavakat!</translation>
+    </message>
+    <message>
+        <source>Listen, then pick the letter or the word you heard.</source>
+        <translation>Hallgasd meg, aztán válaszd ki a hallott betűt vagy szót!</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::WordListCheckTexts</name>
+    <message>
+        <source>Checking %1</source>
+        <translation>Ellenőrzött lista: %1</translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation>felirat</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>kép</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>hangfelvétel</translation>
+    </message>
+    <message>
+        <source>no [caption] (picture) {recording} names on this line</source>
+        <translation>ebben a sorban nincs [felirat] (kép) {hangfelvétel} név</translation>
+    </message>
+    <message>
+        <source>%1: no file named between %2 and %3</source>
+        <translation>%1: nincs fájlnév a(z) %2 és %3 között</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>nincs ilyen fájl</translation>
+    </message>
+    <message>
+        <source>no such file; did you mean %1?</source>
+        <translation>nincs ilyen fájl; talán erre gondoltál: %1?</translation>
+    </message>
+    <message>
+        <source>%1×%2; the page shows the top-left %3×%4</source>
+        <translation>%1×%2; az oldal a bal felső %3×%4 részét mutatja</translation>
+    </message>
+    <message>
+        <source>%1: no entries: the dictation would have no word to show</source>
+        <translation>%1: nincs bejegyzés: a diktálásnak nem lenne mit mutatnia</translation>
+    </message>
+    <message>
+        <source>%1 entry, %2 with problems</source>
+        <translation>%1 bejegyzés, %2 hibás</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 with problems</source>
+        <translation>%1 bejegyzés, %2 hibás</translation>
+    </message>
+    <message>
+        <source>answer: no written word between &lt; and &gt;</source>
+        <translation>válasz: nincs leírt szó a &lt; és a &gt; között</translation>
+    </message>
+    <message>
+        <source>answer: the written word has no closing &gt;</source>
+        <translation>válasz: a leírt szó után nincs záró &gt;</translation>
+    </message>
+    <message>
+        <source>answer (&lt;%1&gt;): no Arabic letter in the written word</source>
+        <translation>válasz (&lt;%1&gt;): a leírt szóban nincs arab betű</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "widgets/PictureView.h"
 
 #include "base/PictureFile.h"
+#include "widgets/Accessibility.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -40,6 +41,7 @@ bool pictureFileExists(const std::string& file)
 
 PictureView::PictureView(QWidget* parent, bool clickable) : QWidget(parent), m_clickable(clickable)
 {
+    installAccessibility();
     if (m_clickable) {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
@@ -82,6 +84,12 @@ void PictureView::paintEvent(QPaintEvent*)
         painter.setPen(QPen(QColor(0xf5, 0xc5, 0x42), 3));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
+}
+
+void PictureView::press()
+{
+    if (m_clickable)
+        emit activated();
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event)

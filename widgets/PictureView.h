@@ -27,7 +27,9 @@ using PictureDecoder = std::function<QImage(const std::string& file)>;
 
 // A picture at its natural size from the top-left corner, clipped to the
 // control, never stretched. A clickable one announces activated() on a click,
-// Space or Enter, and shows the hand cursor.
+// Space or Enter, or an assistive tool's Press, and shows the hand cursor; to
+// assistive tools it is a button named by its accessible name (what it
+// shows) and described by its accessible description (what pressing does).
 class PictureView : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +44,9 @@ public:
     void releasePicture();
     const QImage& picture() const { return m_picture; }
     bool isClickable() const { return m_clickable; }
+    // What a click does, for a keyboard or an assistive tool: announces
+    // activated() when the picture is clickable.
+    void press();
 
 signals:
     void activated();
