@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace lesson {
 
@@ -69,6 +70,10 @@ struct SoundDevice::State {
     bool stopping = false;
     bool finished = false;
     bool stallReported = false;
+    // A device that cannot be opened is said once, not at every click of a
+    // learner who has no sound; a device that opened and is lost again is
+    // a new story.
+    bool openFailureTold = false;
     Report late;
     // The bytes the playing recording is decoded from.
     std::string playing;
@@ -225,11 +230,17 @@ void SoundDevice::work(const std::shared_ptr<State>& state)
                 if (s.pending) {
                     const Request request = std::move(*s.pending);
                     s.pending.reset();
-                    s.answer(request, EMCIDeviceError::about(error, request.path));
+                    // The device's fault, not the recording's: the box does
+                    // not name the file.
+                    std::optional<EMCIDeviceError> failure;
+                    if (!std::exchange(s.openFailureTold, true))
+                        failure = EMCIDeviceError(Message{ErrorTexts::context, ErrorTexts::deviceCannotOpen, {error}});
+                    s.answer(request, failure);
                 }
                 continue;
             }
             s.open = true;
+            s.openFailureTold = false;
             s.stallReported = false;
             s.changed.notify_all();
             continue;

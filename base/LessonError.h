@@ -35,6 +35,8 @@ struct ErrorTexts {
     static constexpr const char* otherRecordingFormat =
         LESSON_TEXT("Cannot play %1: the lesson plays MP3, WAV and AIFF recordings only");
     static constexpr const char* deviceDoesNotAnswer = LESSON_TEXT("The sound device does not answer (%1)");
+    // %1 the sound library's own words.
+    static constexpr const char* deviceCannotOpen = LESSON_TEXT("The sound device cannot be opened: %1");
     // %2 is the system's own reason.
     static constexpr const char* cannotMakeFolder = LESSON_TEXT("Cannot make the folder %1: %2");
     static constexpr const char* cannotCopyList = LESSON_TEXT("Cannot copy the word list %1 to %2: %3");

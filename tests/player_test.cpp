@@ -224,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const ::testing::TestParamInfo<DeviceLoss>& info) { return std::string(info.param.name); });
 
-TEST(PlayerWithoutDevice, NoDeviceIsAnOpenFailureWithTheDeviceText)
+// The device is at fault, not the recording: the box says so, in the
+// lesson's words with the library's after them, and only once however many
+// pictures a learner without sound clicks.
+TEST(PlayerWithoutDevice, NoDeviceIsSaidOnceWithTheDeviceTextAndNoRecordingName)
 {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SoundDevice sound(makeSdlBackend);
@@ -234,10 +237,16 @@ TEST(PlayerWithoutDevice, NoDeviceIsAnOpenFailureWithTheDeviceText)
         ADD_FAILURE() << "played without a device";
     } catch (const EMCIDeviceError& error) {
         const std::string message = error.what();
-        EXPECT_NE(message.find("no-such-driver"), std::string::npos) << "SDL's words come first: " << message;
-        EXPECT_NE(message.find(kVoice + "a1.mp3"), std::string::npos) << message;
+        EXPECT_EQ(message.rfind("The sound device cannot be opened: ", 0), 0u) << message;
+        EXPECT_NE(message.find("no-such-driver"), std::string::npos) << "SDL's own words follow: " << message;
+        EXPECT_EQ(message.find("a1.mp3"), std::string::npos) << "the recording is not to blame: " << message;
     }
     EXPECT_FALSE(player.isOpen());
+    for (const char* again : {"a2.mp3", "a1.mp3"}) {
+        EXPECT_NO_THROW(player.play(kVoice + again)) << "said a second time";
+        EXPECT_FALSE(player.isOpen());
+        EXPECT_FALSE(player.isPlaying());
+    }
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     player.play(kVoice + "a1.mp3");
     EXPECT_TRUE(player.isOpen()) << "the device is tried again on the next request";

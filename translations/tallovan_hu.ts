@@ -284,6 +284,10 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
         <source>Cannot copy the word list %1 to %2: %3</source>
         <translation>A szólista nem másolható (%1 → %2): %3</translation>
     </message>
+    <message>
+        <source>The sound device cannot be opened: %1</source>
+        <translation>A hangeszköz nem nyitható meg: %1</translation>
+    </message>
 </context>
 <context>
     <name>lesson::HelpTexts</name>
