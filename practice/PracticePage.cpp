@@ -66,6 +66,9 @@ QPushButton[mark="wrong"] { background: #f7c6c2; border: 3px solid #a52a2a; }
 QPushButton[choice="true"]:focus { border: 3px solid #f5c542; }
 QRadioButton, QLabel { color: #fffdf6; }
 QRadioButton:focus { border: 2px solid #f5c542; border-radius: 4px; }
+QRadioButton::indicator { width: 14px; height: 14px; border: 2px solid #fffdf6; border-radius: 9px; background: #0c7f7b; }
+QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+    stop: 0 #f5c542, stop: 0.55 #f5c542, stop: 0.65 #0c7f7b); }
 QComboBox:focus { border: 2px solid #f5c542; }
 QLabel[key="true"] { color: #0b3b3a; background: transparent; }
 )";
