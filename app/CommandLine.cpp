@@ -52,6 +52,8 @@ int printProgress(bool csv)
         try {
             const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
             store.forEachAnswer([&report](const Answer& answer) { report.add(answer); });
+            for (const auto& [item, box] : store.boxes())
+                report.addBox(item, box);
         } catch (const LessonError& error) {
             std::cerr << inLearnersLanguage(error) << "\n";
             return kCannotRead;

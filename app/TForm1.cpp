@@ -329,12 +329,10 @@ void TForm1::buildPracticePage()
         return;
     PracticeContent content(m_content.table, loadConfusableLetters(m_content.table),
                             readRecordingSayings(m_folders.VoiceDir));
-    if (!m_practiceStore)
-        m_practiceStore = std::make_unique<MemoryPracticeStore>();
     // Made inside the sheet's empty page, below a guidance line like every
     // other page's.
     QWidget* holder = static_cast<QScrollArea*>(m_pages->widget(m_practiceTab))->widget();
-    m_practicePage = new PracticePage(holder, std::move(content), m_folders, m_player, m_errors, *m_practiceStore);
+    m_practicePage = new PracticePage(holder, std::move(content), m_folders, m_player, m_errors, m_practiceStore);
     m_practicePage->setGeometry(QRect(QPoint(0, kPracticeTop), PracticePage::kExtent));
     m_practicePage->setSkin(loadStyleSheet());
     m_practicePage->setAutoFillBackground(true);
@@ -356,8 +354,8 @@ void TForm1::FormCreate(const std::string& executablePath)
     m_dictationPage->dictation().setWordIndex(0);
     // Every mark of the dictation is kept with the learner's other answers.
     m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) {
-        m_answers.record(Answer{AnswerStore::currentTime(), "dictation", mark.recording, mark.written, mark.right,
-                                mark.msTaken});
+        m_answers.record(Answer{AnswerStore::currentTime(), activity::dictation, mark.recording, mark.written,
+                                mark.right, mark.msTaken});
     });
     // A missing word list is reported, and the lesson opens all the same.
     m_errors.run([this] { m_dictationPage->Button6Click(); });
@@ -516,10 +514,15 @@ void TForm1::paintEvent(QPaintEvent* event)
     // Queued, so the first picture reaches the screen before the device
     // costs anything; a device that fails here is reported by the first click.
     // The answer store likewise: it opens on a thread of its own, and its
-    // file is no business of the first window.
+    // file is no business of the first window. The practice's boxes are read
+    // from it there; a Practice page made meanwhile shows them once in.
     QTimer::singleShot(0, this, [this] {
         m_player.prepare();
         m_answers.open();
+        m_practiceStore.load([this] {
+            if (m_practicePage)
+                m_practicePage->refreshGrid();
+        });
     });
 }
 

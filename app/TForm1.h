@@ -3,6 +3,7 @@
 
 #include "base/Folders.h"
 #include "app/LessonSettings.h"
+#include "app/StoredPracticeStore.h"
 #include "audio/RecordingPlayer.h"
 #include "lessons/LessonContent.h"
 #include "progress/AnswerLog.h"
@@ -26,7 +27,6 @@ class DictationPage;
 class ErrorDisplay;
 class SoundDevice;
 class PracticePage;
-class PracticeStore;
 class HelpPage;
 
 // The program's name, which titles its error boxes, and its window's caption.
@@ -62,6 +62,9 @@ public:
     void showHelp();
     void showAbout();
     HelpPage* helpPage() const { return m_help; }
+    // The practice's answers and boxes in that store; read from it once it
+    // has opened.
+    const StoredPracticeStore& practiceStore() const { return m_practiceStore; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -89,11 +92,11 @@ private:
     const LessonContent m_content;
     RecordingPlayer m_player;
     AnswerLog m_answers;
+    StoredPracticeStore m_practiceStore{m_answers};
     std::unique_ptr<QTabWidget> m_pages = std::make_unique<QTabWidget>(this);
     DictationPage* m_dictationPage = nullptr;
     // As read at start-up; the window's place is used once it is shown.
     LessonSettings m_settings;
-    std::unique_ptr<PracticeStore> m_practiceStore;
     int m_practiceTab = -1;
     PracticePage* m_practicePage = nullptr;
     QToolButton* m_helpButton = nullptr;

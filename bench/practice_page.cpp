@@ -9,6 +9,8 @@
 //    alternating, in one run: the click-to-sound floor;
 //  - resident memory over 500 questions.
 //   bench_practice_page            (through practice_page.sh)
+#include "DiskAudio.h"
+#include "Measure.h"
 #include "Rss.h"
 
 #include "app/SoundPlugin.h"
@@ -21,122 +23,60 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <stdexcept>
 #include <string>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int kRate = 44100;
-constexpr int kLoud = 1036;  // -30 dBFS
+using bench::DiskAudio;
+using bench::fail;
+using bench::kLoud;
+using bench::median;
+using bench::now;
+
 constexpr int kRepeats = 25;
 constexpr int kQuestions = 500;
 constexpr double kFrameMs = 1000.0 / 60;
 
-double now()
+// The time of the first loud frame written after `since`, reading for at
+// most `timeout` seconds while the window's events go on.
+double firstLoudAfter(DiskAudio& audio, double since, double timeout)
 {
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    const double deadline = since + timeout;
+    while (now() < deadline) {
+        QCoreApplication::processEvents();
+        if (!audio.next(0.001))
+            continue;
+        std::vector<bench::Frame>& frames = audio.frames();
+        const auto loud = std::find_if(frames.begin(), frames.end(), [since](const bench::Frame& frame) {
+            return frame.time >= since && frame.peak >= kLoud;
+        });
+        const double heard = loud == frames.end() ? NAN : loud->time;
+        frames.clear();
+        if (!std::isnan(heard))
+            return heard;
+    }
+    return NAN;
 }
 
-double median(std::vector<double> values)
+// Lets what plays end for `seconds`, and reads it away.
+void quiet(DiskAudio& audio, double seconds)
 {
-    if (values.empty())
-        return NAN;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double until = now() + seconds;
+    while (now() < until) {
+        QCoreApplication::processEvents();
+        audio.next(0.001);
+    }
+    audio.frames().clear();
 }
-
-[[noreturn]] void fail(const std::string& why)
-{
-    throw std::runtime_error(why);
-}
-
-// The disk driver's file, read as it grows: each write's frames timed by
-// when the write landed and their place in it.
-class DiskAudio {
-public:
-    explicit DiskAudio(std::string path) : m_path(std::move(path))
-    {
-        const int created = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::close(created);
-        m_notify = inotify_init1(IN_NONBLOCK);
-        if (m_notify < 0 || inotify_add_watch(m_notify, m_path.c_str(), IN_MODIFY) < 0)
-            fail("cannot watch " + m_path);
-        m_file = ::open(m_path.c_str(), O_RDONLY);
-    }
-    ~DiskAudio()
-    {
-        ::close(m_file);
-        ::close(m_notify);
-    }
-
-    // The time of the first loud frame written after `since`, reading for
-    // at most `timeout` seconds while the window's events go on.
-    double firstLoudAfter(double since, double timeout)
-    {
-        const double deadline = since + timeout;
-        while (now() < deadline) {
-            QCoreApplication::processEvents();
-            pollfd watch{m_notify, POLLIN, 0};
-            if (::poll(&watch, 1, 1) <= 0)
-                continue;
-            const double at = now();
-            char events[4096];
-            while (::read(m_notify, events, sizeof events) > 0) {
-            }
-            struct stat status {};
-            ::fstat(m_file, &status);
-            if (status.st_size < m_offset)
-                m_offset = 0;
-            const off_t end = status.st_size - status.st_size % 4;
-            if (end <= m_offset)
-                continue;
-            std::vector<std::int16_t> samples(std::size_t(end - m_offset) / 2);
-            if (::pread(m_file, samples.data(), samples.size() * 2, m_offset) != end - m_offset)
-                fail("short read");
-            m_offset = end;
-            const long frames = long(samples.size() / 2);
-            if (m_period == 0 || frames < m_period)
-                m_period = frames;
-            const long lastStart = std::max(0L, frames - m_period);
-            for (long i = 0; i < frames; ++i) {
-                const double time = at + double(i - lastStart) / kRate;
-                if (time >= since && std::max(std::abs(int(samples[2 * i])), std::abs(int(samples[2 * i + 1]))) >= kLoud)
-                    return time;
-            }
-        }
-        return NAN;
-    }
-    // Lets what plays end, and reads it away.
-    void quiet(double seconds)
-    {
-        const double until = now() + seconds;
-        while (now() < until)
-            firstLoudAfter(now() + 10, 0.01);
-    }
-
-private:
-    std::string m_path;
-    int m_notify = -1;
-    int m_file = -1;
-    off_t m_offset = 0;
-    long m_period = 0;
-};
 
 // Runs the events until `widget` has been painted; the moment it was.
 double paintedAt(QWidget* widget, double since)
@@ -171,23 +111,25 @@ int main(int argc, char** argv)
         lesson::testing::OffscreenApp app(argc, argv);
         lesson::ErrorDisplay errors([](const QString& text) { fail("error box: " + text.toStdString()); });
         lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(LESSON_DIR "/Project1").ProgramDir));
-    lesson::TForm1 form(LESSON_DIR "/Project1", errors, sound);
+        lesson::TForm1 form(LESSON_DIR "/Project1", errors, sound);
         form.show();
-        audio.quiet(0.5);
+        quiet(audio, 0.5);
         QTabWidget* tabs = form.PageControl1();
         const int practiceTab = tabs->count() - 1;
 
         // First shows: a letter page never shown before, then the Practice page.
         double start = now();
         tabs->setCurrentIndex(5);
-        const double letterShowMs = (paintedAt(tabs->widget(5), start) - start) * 1000;
+        // The tab is a scroll area; the page inside is what gets painted.
+        QWidget* letterPage = static_cast<QScrollArea*>(tabs->widget(5))->widget();
+        const double letterShowMs = (paintedAt(letterPage, start) - start) * 1000;
         start = now();
         tabs->setCurrentIndex(practiceTab);
         lesson::PracticePage* page = form.practicePage();
         if (!page)
             fail("no Practice page");
         const double practiceShowMs = (paintedAt(page, start) - start) * 1000;
-        audio.quiet(0.3);
+        quiet(audio, 0.3);
 
         // The floor: a click on a letter page's first picture.
         tabs->setCurrentIndex(5);
@@ -203,25 +145,25 @@ int main(int argc, char** argv)
         std::vector<double> clickMs, answerMs, feedbackFrames;
         for (int i = 0; i < kRepeats; ++i) {
             tabs->setCurrentIndex(5);
-            audio.quiet(0.4);
+            quiet(audio, 0.4);
             start = now();
             emit picture->activated();
-            clickMs.push_back((audio.firstLoudAfter(start, 3) - start) * 1000);
+            clickMs.push_back((firstLoudAfter(audio, start, 3) - start) * 1000);
 
             tabs->setCurrentIndex(practiceTab);
             page->startRound();
-            audio.quiet(1.0);
+            quiet(audio, 1.0);
             const auto& question = page->session().question();
             const std::size_t wrong = (question.rightPlace + 1) % question.choices.size();
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : page;
             start = now();
             QTest::keyClick(target, Qt::Key(Qt::Key_1 + int(wrong)));
             const double drawn = paintedAt(page->choice(wrong), start);
-            const double heard = audio.firstLoudAfter(start, 3);
+            const double heard = firstLoudAfter(audio, start, 3);
             answerMs.push_back((heard - start) * 1000);
             feedbackFrames.push_back((drawn - start) * 1000 / kFrameMs);
         }
-        audio.quiet(0.5);
+        quiet(audio, 0.5);
 
         // Memory over many questions, answered at once (a miss in four).
         tabs->setCurrentIndex(practiceTab);

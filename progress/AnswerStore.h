@@ -39,11 +39,18 @@ struct ProgressTexts {
     }
 };
 
+// The activities that answer, as the store names them.
+namespace activity {
+inline constexpr const char* dictation = "dictation";
+inline constexpr const char* letterPractice = "practice-letters";
+inline constexpr const char* wordPractice = "practice-words";
+}  // namespace activity
+
 // One answer of the learner.
 struct Answer {
     // Milliseconds since 1970-01-01 UTC.
     std::int64_t at = 0;
-    // Which exercise asked: "dictation", or a practice drill's own name.
+    // Which exercise asked: one of `activity`.
     std::string activity;
     // What was asked, as a stable key: a dictation entry's recording file
     // name, a letter, a word's recording.

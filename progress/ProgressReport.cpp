@@ -68,6 +68,13 @@ void ProgressReport::count(Row& row, const Answer& answer)
 
 void ProgressReport::add(const Answer& answer)
 {
+    if (answer.activity != activity::dictation) {
+        auto [found, fresh] = m_practiceIndex.try_emplace(answer.activity + '\n' + answer.item, m_practice.size());
+        if (fresh)
+            m_practice.push_back(Row{answer.item, answer.written, 0, 0, 0, answer.activity, std::nullopt});
+        count(m_practice[found->second], answer);
+        return;
+    }
     const std::string key = answer.item + '\n' + answer.written;
     auto [found, fresh] = m_wordIndex.try_emplace(key, m_words.size());
     if (fresh)
@@ -79,6 +86,11 @@ void ProgressReport::add(const Answer& answer)
             row.written = utf8Of(letter);
         count(row, answer);
     }
+}
+
+void ProgressReport::addBox(const std::string& item, const LeitnerBox& box)
+{
+    m_boxes[item] = box;
 }
 
 std::vector<ProgressReport::Row> ProgressReport::words() const
@@ -94,42 +106,88 @@ std::vector<ProgressReport::Row> ProgressReport::letters() const
     return rows;
 }
 
+std::vector<ProgressReport::Row> ProgressReport::practice() const
+{
+    std::vector<Row> rows = m_practice;
+    for (Row& row : rows) {
+        if (const auto box = m_boxes.find(row.item); box != m_boxes.end())
+            row.box = box->second;
+    }
+    const auto rank = [](const Row& row) {
+        return row.activity == activity::letterPractice ? 0 : row.activity == activity::wordPractice ? 1 : 2;
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&rank](const Row& a, const Row& b) { return rank(a) < rank(b); });
+    return rows;
+}
+
 std::string ProgressReport::timeText(std::int64_t msSinceEpoch)
 {
     return QDateTime::fromMSecsSinceEpoch(msSinceEpoch).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
 }
 
+std::string ProgressReport::dayText(std::int64_t msSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msSinceEpoch).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
 void ProgressReport::writeText(std::ostream& out) const
 {
-    if (m_words.empty()) {
+    const std::vector<Row> practice = this->practice();
+    if (m_words.empty() && practice.empty()) {
         out << "No answers stored yet.\n";
         return;
     }
-    std::vector<std::vector<std::string>> words{{"Word", "Written", "Attempts", "Right", "Last seen"}};
-    for (const Row& row : m_words)
-        words.push_back({row.item, row.written, std::to_string(row.attempts), std::to_string(row.right),
-                         timeText(row.lastSeen)});
-    out << "Words\n";
-    writeTable(out, words);
-    std::vector<std::vector<std::string>> letters{{"Letter", "Attempts", "Right", "Last seen"}};
-    for (const Row& row : this->letters())
-        letters.push_back({row.written, std::to_string(row.attempts), std::to_string(row.right),
-                           timeText(row.lastSeen)});
-    out << "\nLetters\n";
-    writeTable(out, letters);
+    const char* gap = "";
+    if (!m_words.empty()) {
+        std::vector<std::vector<std::string>> words{{"Word", "Written", "Attempts", "Right", "Last seen"}};
+        for (const Row& row : m_words)
+            words.push_back({row.item, row.written, std::to_string(row.attempts), std::to_string(row.right),
+                             timeText(row.lastSeen)});
+        out << "Words\n";
+        writeTable(out, words);
+        std::vector<std::vector<std::string>> letters{{"Letter", "Attempts", "Right", "Last seen"}};
+        for (const Row& row : this->letters())
+            letters.push_back({row.written, std::to_string(row.attempts), std::to_string(row.right),
+                               timeText(row.lastSeen)});
+        out << "\nLetters\n";
+        writeTable(out, letters);
+        gap = "\n";
+    }
+    if (!practice.empty()) {
+        std::vector<std::vector<std::string>> rows{
+            {"Drill", "Item", "Written", "Attempts", "Right", "Box", "Due", "Last seen"}};
+        for (const Row& row : practice) {
+            // The drills' names without what they all share.
+            std::string drill = row.activity;
+            if (drill.rfind("practice-", 0) == 0)
+                drill.erase(0, 9);
+            rows.push_back({drill, row.item, row.written, std::to_string(row.attempts), std::to_string(row.right),
+                            row.box ? std::to_string(row.box->box) : "-", row.box ? dayText(row.box->due) : "-",
+                            timeText(row.lastSeen)});
+        }
+        out << gap << "Practice\n";
+        writeTable(out, rows);
+    }
 }
 
 void ProgressReport::writeCsv(std::ostream& out) const
 {
-    out << "kind,item,written,attempts,right,last_seen\n";
-    const auto line = [&out](const char* kind, const Row& row) {
-        out << kind << ',' << csvField(row.item) << ',' << csvField(row.written) << ',' << row.attempts << ','
-            << row.right << ',' << timeText(row.lastSeen) << "\n";
+    out << "kind,item,written,attempts,right,last_seen,box,due\n";
+    const auto line = [&out](const std::string& kind, const Row& row) {
+        out << csvField(kind) << ',' << csvField(row.item) << ',' << csvField(row.written) << ',' << row.attempts
+            << ',' << row.right << ',' << timeText(row.lastSeen) << ',';
+        if (row.box)
+            out << row.box->box << ',' << dayText(row.box->due);
+        else
+            out << ',';
+        out << "\n";
     };
     for (const Row& row : m_words)
         line("word", row);
     for (const Row& row : letters())
         line("letter", row);
+    for (const Row& row : practice())
+        line(row.activity, row);
 }
 
 }  // namespace lesson

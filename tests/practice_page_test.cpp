@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Practice page through the real window: made when first shown, answered
 // by the keys 1 to 4, feedback at once, sound on SDL's disk driver, answers
-// kept; and the progress grid coloured from a store.
+// kept in the learner's store; and the progress grid coloured from a store.
 #include "GuiFixture.h"
 #include "WaitFor.h"
 
 #include "app/Translations.h"
 #include "practice/PracticePage.h"
 #include "practice/ProgressGrid.h"
+#include "progress/AnswerStore.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lesson {
@@ -253,6 +256,77 @@ TEST_F(PracticePageTest, GridCellsAreColouredFromTheStore)
         page.answer(page.session().question().rightPlace);
         page.next();
     }
+}
+
+// What earlier runs left in the learner's store: the page may be made before
+// the store is read, and shows it once it is in. Its answers go to the store
+// with their boxes.
+TEST_F(PracticePageTest, TheGridShowsTheStoredResultsOnceReadAndAnswersAreStored)
+{
+    const QString path = AnswerLog::standardPath();
+    // What an earlier test of this process left.
+    for (const char* part : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(part));
+    {
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        const auto answer = [&store](const char* letter, bool right, int box) {
+            store.record(Answer{AnswerStore::currentTime(), activity::letterPractice, letter, letter, right, 900},
+                         LeitnerBox{box, AnswerStore::currentTime()});
+        };
+        for (int i = 0; i < 5; ++i)
+            answer("ب", false, 1);
+        answer("ت", true, 2);
+        answer("ت", false, 1);
+        for (int i = 0; i < 4; ++i)
+            answer("ث", true, 3);
+        answer("ج", true, 4);
+        // Another exercise's answers on a letter are not the drill's.
+        store.record(Answer{AnswerStore::currentTime(), activity::dictation, "ح", "ح", true, 900});
+    }
+
+    // Chosen before the window is painted: made before the store is read.
+    lesson.form->PageControl1()->setCurrentIndex(practiceTab());
+    PracticePage* page = lesson.form->practicePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(lesson.form->practiceStore().isLoaded());
+    EXPECT_EQ(page->grid()->standing(1), Standing::NotPractised);
+
+    lesson.form->show();
+    ASSERT_TRUE(testing::waitFor([&] {
+        QApplication::processEvents();
+        return lesson.form->practiceStore().isLoaded();
+    }));
+    const std::vector<PracticeItem>& letters = page->content().items(Drill::Letters);
+    const std::pair<std::size_t, Standing> expected[] = {{0, Standing::NotPractised}, {1, Standing::MostlyWrong},
+                                                         {2, Standing::Mixed},        {3, Standing::MostlyRight},
+                                                         {4, Standing::Mastered},     {5, Standing::NotPractised}};
+    for (const auto& [letter, standing] : expected) {
+        EXPECT_EQ(page->grid()->standing(letter), standing) << letters[letter].written;
+        const QImage drawn = page->grid()->cell(letter)->grab().toImage();
+        EXPECT_EQ(QColor(drawn.pixel(6, drawn.height() / 2)), standingColour(standing)) << letters[letter].written;
+    }
+    EXPECT_EQ(letters[1].id, "ب");
+    EXPECT_EQ(letters[5].id, "ح");
+
+    // An answer through the page, in the store once its thread has written it.
+    page->findChild<QRadioButton*>("LetterDrill")->click();
+    page->startRound();
+    ASSERT_TRUE(page->session().active());
+    const Question question = page->session().question();
+    const std::string id = letters[question.item].id;
+    const std::size_t before = page->store().history(Drill::Letters, id).attempts;
+    page->answer(question.rightPlace);
+    lesson.form->answers().waitUntilDone();
+    const AnswerStore stored(path, AnswerStore::Mode::ReadOnly);
+    const auto stats = stored.statsPerItem(activity::letterPractice);
+    const auto found = std::find_if(stats.begin(), stats.end(), [&id](const ItemStats& s) { return s.item == id; });
+    ASSERT_NE(found, stats.end()) << id;
+    EXPECT_EQ(std::size_t(found->attempts), before + 1);
+    const auto box = page->store().box(Drill::Letters, id);
+    ASSERT_TRUE(box && stored.box(id));
+    EXPECT_EQ(stored.box(id)->box, box->box);
+    EXPECT_EQ(stored.box(id)->due, startOfDay(box->due));
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
 }
 
 TEST_F(PracticePageTest, ChoicesGoByHungarianLetterNamesUnderAHungarianLocale)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The learner's results as a teacher reads them: the report's sums, and
-// `Project1 --progress` run as a teacher runs it, with no window system.
+// The learner's results as a teacher reads them: the report's sums, the
+// dictation's and the practice's, and `Project1 --progress` run as a teacher
+// runs it, with no window system.
 #include "TempDir.h"
 #include "app/ProgramName.h"
 #include "base/ArabicLetters.h"
@@ -25,6 +26,7 @@ namespace {
 using testing::TempDir;
 
 constexpr std::int64_t kNoon = 1'800'000'000'000;  // 2027-01-15 08:00 UTC
+constexpr std::int64_t kNextMidnight = 1'800'057'600'000;  // 2027-01-16 00:00 UTC
 
 TEST(ProgressReport, LettersOfAWordAsTheAlphabetListsThem)
 {
@@ -45,32 +47,63 @@ TEST(ProgressReport, LettersOfAWordAsTheAlphabetListsThem)
     }
 }
 
-TEST(ProgressReport, SumsPerWordAndPerLetter)
+TEST(ProgressReport, SumsTheDictationPerWordAndLetterAndThePracticePerItem)
 {
     ProgressReport report;
-    report.add(Answer{kNoon, "dictation", "a1.mp3", "أَسَدْ", true, 1000});
-    report.add(Answer{kNoon + 60'000, "dictation", "a1.mp3", "أَسَدْ", false, 1000});
-    report.add(Answer{kNoon + 30'000, "dictation", "b1.mp3", "بَاب", true, 1000});
-    report.add(Answer{kNoon + 90'000, "which-letter", "ب", "بَ", false, 500});
+    report.add(Answer{kNoon, activity::dictation, "a1.mp3", "أَسَدْ", true, 1000});
+    report.add(Answer{kNoon + 60'000, activity::dictation, "a1.mp3", "أَسَدْ", false, 1000});
+    report.add(Answer{kNoon + 30'000, activity::dictation, "b1.mp3", "بَاب", true, 1000});
+    // The word drill on a recording the dictation also asks, answered before
+    // the letter drill.
+    report.add(Answer{kNoon + 90'000, activity::wordPractice, "b1.mp3", "بَاب", false, 500});
+    report.add(Answer{kNoon + 100'000, activity::letterPractice, "ب", "ب", true, 500});
+    report.add(Answer{kNoon + 110'000, activity::letterPractice, "ب", "ب", false, 500});
+    report.addBox("ب", LeitnerBox{1, kNoon + 86'400'000});
 
     const auto words = report.words();
-    ASSERT_EQ(words.size(), 3u);
+    ASSERT_EQ(words.size(), 2u) << "a practice answer is no dictation word";
     EXPECT_EQ(words[0].item, "a1.mp3");
     EXPECT_EQ(words[0].attempts, 2);
     EXPECT_EQ(words[0].right, 1);
     EXPECT_EQ(words[0].lastSeen, kNoon + 60'000);
+    EXPECT_EQ(words[1].item, "b1.mp3");
+    EXPECT_EQ(words[1].attempts, 1);
 
     const auto letters = report.letters();
-    // ا ب د س, in the alphabet's order.
+    // ا ب د س, in the alphabet's order, from the dictation's words.
     ASSERT_EQ(letters.size(), 4u);
     EXPECT_EQ(letters[0].written, "ا");
     EXPECT_EQ(letters[0].attempts, 3);
     EXPECT_EQ(letters[0].right, 2);
     EXPECT_EQ(letters[0].lastSeen, kNoon + 60'000);
     EXPECT_EQ(letters[1].written, "ب");
-    EXPECT_EQ(letters[1].attempts, 2);
+    EXPECT_EQ(letters[1].attempts, 1);
     EXPECT_EQ(letters[1].right, 1);
-    EXPECT_EQ(letters[1].lastSeen, kNoon + 90'000);
+    EXPECT_EQ(letters[1].lastSeen, kNoon + 30'000);
+
+    const auto practice = report.practice();
+    ASSERT_EQ(practice.size(), 2u);
+    EXPECT_EQ(practice[0].activity, activity::letterPractice);
+    EXPECT_EQ(practice[0].item, "ب");
+    EXPECT_EQ(practice[0].attempts, 2);
+    EXPECT_EQ(practice[0].right, 1);
+    EXPECT_EQ(practice[0].lastSeen, kNoon + 110'000);
+    ASSERT_TRUE(practice[0].box);
+    EXPECT_EQ(practice[0].box->box, 1);
+    EXPECT_EQ(practice[0].box->due, kNoon + 86'400'000);
+    EXPECT_EQ(practice[1].activity, activity::wordPractice);
+    EXPECT_EQ(practice[1].item, "b1.mp3");
+    EXPECT_EQ(practice[1].written, "بَاب");
+    EXPECT_EQ(practice[1].attempts, 1);
+    EXPECT_EQ(practice[1].right, 0);
+    EXPECT_FALSE(practice[1].box);
+
+    // Practice alone is a report, not "no answers".
+    ProgressReport practiceOnly;
+    practiceOnly.add(Answer{kNoon, activity::letterPractice, "ب", "ب", true, 500});
+    std::ostringstream text;
+    practiceOnly.writeText(text);
+    EXPECT_EQ(text.str().rfind("Practice\n", 0), 0u) << text.str();
 }
 
 // Each line as its words.
@@ -142,18 +175,26 @@ TEST_F(ProgressCommand, PrintsTheResultsAsTextAndAsCsv)
         store.record(Answer{kNoon, "dictation", "a1.mp3", "أَسَد", true, 1000});
         store.record(Answer{kNoon + 60'000, "dictation", "a1.mp3", "أَسَد", false, 1000});
         store.record(Answer{kNoon + 120'000, "dictation", "x,y.mp3", "سِين", true, 1000});
+        store.record(Answer{kNoon + 180'000, activity::letterPractice, "ب", "ب", false, 700},
+                     LeitnerBox{1, kNoon});
+        store.record(Answer{kNoon + 240'000, activity::letterPractice, "ب", "ب", true, 700},
+                     LeitnerBox{2, kNextMidnight});
+        store.record(Answer{kNoon + 300'000, activity::wordPractice, "b2.mp3", "بَاب", true, 700},
+                     LeitnerBox{2, kNextMidnight + 86'400'000});
     }
     const CommandRun csv = run({QStringLiteral("--progress"), QStringLiteral("--csv")});
     EXPECT_EQ(csv.exitStatus, 0) << csv.err;
     EXPECT_EQ(csv.out,
-              "kind,item,written,attempts,right,last_seen\n"
-              "word,a1.mp3,أَسَد,2,1,2027-01-15 08:01\n"
-              "word,\"x,y.mp3\",سِين,1,1,2027-01-15 08:02\n"
-              "letter,,ا,2,1,2027-01-15 08:01\n"
-              "letter,,د,2,1,2027-01-15 08:01\n"
-              "letter,,س,3,2,2027-01-15 08:02\n"
-              "letter,,ن,1,1,2027-01-15 08:02\n"
-              "letter,,ي,1,1,2027-01-15 08:02\n");
+              "kind,item,written,attempts,right,last_seen,box,due\n"
+              "word,a1.mp3,أَسَد,2,1,2027-01-15 08:01,,\n"
+              "word,\"x,y.mp3\",سِين,1,1,2027-01-15 08:02,,\n"
+              "letter,,ا,2,1,2027-01-15 08:01,,\n"
+              "letter,,د,2,1,2027-01-15 08:01,,\n"
+              "letter,,س,3,2,2027-01-15 08:02,,\n"
+              "letter,,ن,1,1,2027-01-15 08:02,,\n"
+              "letter,,ي,1,1,2027-01-15 08:02,,\n"
+              "practice-letters,ب,ب,2,1,2027-01-15 08:04,2,2027-01-16\n"
+              "practice-words,b2.mp3,بَاب,1,1,2027-01-15 08:05,2,2027-01-17\n");
 
     const CommandRun text = run({QStringLiteral("--progress")});
     EXPECT_EQ(text.exitStatus, 0) << text.err;
@@ -172,6 +213,11 @@ TEST_F(ProgressCommand, PrintsTheResultsAsTextAndAsCsv)
         {"س", "3", "2", "2027-01-15", "08:02"},
         {"ن", "1", "1", "2027-01-15", "08:02"},
         {"ي", "1", "1", "2027-01-15", "08:02"},
+        {},
+        {"Practice"},
+        {"Drill", "Item", "Written", "Attempts", "Right", "Box", "Due", "Last", "seen"},
+        {"letters", "ب", "ب", "2", "1", "2", "2027-01-16", "2027-01-15", "08:04"},
+        {"words", "b2.mp3", "بَاب", "1", "1", "2", "2027-01-17", "2027-01-15", "08:05"},
     };
     EXPECT_EQ(lines, expected) << text.out;
     // The columns line up on a terminal, where vowel signs take no room: the

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/StoredPracticeStore.h"
+
+#include "progress/AnswerLog.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <map>
+
+namespace lesson {
+namespace {
+
+using StoredItems = std::map<std::pair<Drill, std::string>, ItemHistory>;
+
+// On the store's thread: every practice item as the store holds it.
+StoredItems readItems(const AnswerStore& store)
+{
+    StoredItems items;
+    store.forEachAnswer([&items](const Answer& answer) {
+        Drill drill = Drill::Letters;
+        if (answer.activity == activityOf(Drill::Words))
+            drill = Drill::Words;
+        else if (answer.activity != activityOf(Drill::Letters))
+            return;
+        ItemHistory& history = items[{drill, answer.item}];
+        ++history.attempts;
+        history.right += answer.right ? 1 : 0;
+        history.recent.push_back(answer.right);
+        if (history.recent.size() > kRecentAnswers)
+            history.recent.erase(history.recent.begin());
+    });
+    // A box is kept by item alone; an item's key says which drill it is of.
+    for (const auto& [item, box] : store.boxes()) {
+        for (const Drill drill : {Drill::Letters, Drill::Words}) {
+            if (const auto found = items.find({drill, item}); found != items.end())
+                found->second.box = ReviewBox{box.box, dayOf(box.due)};
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+const char* activityOf(Drill drill)
+{
+    return drill == Drill::Letters ? activity::letterPractice : activity::wordPractice;
+}
+
+std::int64_t startOfDay(Day day)
+{
+    return QDate::fromJulianDay(day).startOfDay().toMSecsSinceEpoch();
+}
+
+Day dayOf(std::int64_t msSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msSinceEpoch).date().toJulianDay();
+}
+
+StoredPracticeStore::~StoredPracticeStore()
+{
+    // The window closes before the store was read (a second lesson held
+    // it): the answers are kept all the same, with the boxes they were given.
+    for (const Given& given : m_waiting)
+        record(given);
+}
+
+void StoredPracticeStore::load(std::function<void()> loaded)
+{
+    if (m_loadAsked)
+        return;
+    m_loadAsked = true;
+    m_log.read<StoredItems>(readItems, &m_receiver,
+                            [this, loaded = std::move(loaded)](std::optional<StoredItems> stored) {
+                                if (stored) {
+                                    MemoryPracticeStore memory;
+                                    for (auto& [key, history] : *stored)
+                                        memory.restore(key.first, key.second, std::move(history));
+                                    // Each waiting answer builds on the box the
+                                    // store held, on the day it was given.
+                                    for (Given& given : m_waiting) {
+                                        const PracticeAnswer& answer = given.answer;
+                                        given.box = afterAnswer(memory.box(answer.drill, answer.item), answer.right,
+                                                                dayOf(given.at));
+                                        memory.save(answer, given.box);
+                                    }
+                                    m_memory = std::move(memory);
+                                }
+                                for (const Given& given : m_waiting)
+                                    record(given);
+                                m_waiting.clear();
+                                m_loaded = true;
+                                if (loaded)
+                                    loaded();
+                            });
+}
+
+std::optional<ReviewBox> StoredPracticeStore::box(Drill drill, const std::string& item) const
+{
+    return m_memory.box(drill, item);
+}
+
+ItemHistory StoredPracticeStore::history(Drill drill, const std::string& item) const
+{
+    return m_memory.history(drill, item);
+}
+
+void StoredPracticeStore::save(const PracticeAnswer& answer, const ReviewBox& box)
+{
+    m_memory.save(answer, box);
+    const Given given{answer, box, AnswerStore::currentTime()};
+    if (m_loaded)
+        record(given);
+    else
+        m_waiting.push_back(given);
+}
+
+void StoredPracticeStore::record(const Given& given)
+{
+    const PracticeAnswer& answer = given.answer;
+    m_log.record(Answer{given.at, activityOf(answer.drill), answer.item, answer.written, answer.right,
+                        answer.took.count()},
+                 LeitnerBox{given.box.box, startOfDay(given.box.due)});
+}
+
+}  // namespace lesson
