@@ -4,6 +4,7 @@
 #include "base/Folders.h"
 #include "app/LessonSettings.h"
 #include "audio/RecordingPlayer.h"
+#include "decoding/PictureWorkers.h"
 #include "lessons/LessonContent.h"
 #include "progress/AnswerLog.h"
 
@@ -18,6 +19,7 @@ namespace lesson {
 
 class DictationPage;
 class ErrorDisplay;
+class LetterPage;
 class SoundDevice;
 class PracticePage;
 class PracticeStore;
@@ -47,11 +49,14 @@ public:
     RecordingPlayer& MediaPlayer1() { return m_player; }
     // The learner's answers; opened once the window is on screen.
     AnswerLog& answers() { return m_answers; }
+    // Where every page's pictures are decoded.
+    PictureWorkers& pictureWorkers() { return m_pictureWorkers; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate(const std::string& executablePath);
@@ -59,6 +64,12 @@ private:
     void buildPages();
     void buildPracticePage();
     void applySkin();
+    void skinDictationPage();
+    // The pictures of the page at tab `index` are asked for now, those of
+    // the pages beside it once it has been painted; every other page lets
+    // its pictures go.
+    void keepPicturesAround(int index);
+    void prepareNeighbours();
     void restoreSettings();
     void saveSettings();
 
@@ -70,7 +81,15 @@ private:
     const LessonContent m_content;
     RecordingPlayer m_player;
     AnswerLog m_answers;
+    // Before the pages, which it delivers to: it waits for its threads when
+    // it goes, and they are gone by then.
+    PictureWorkers m_pictureWorkers;
     std::unique_ptr<QTabWidget> m_pages = std::make_unique<QTabWidget>(this);
+    // By tab; null for the pages that are not letter pages.
+    std::vector<LetterPage*> m_letterPages;
+    // The page just made current has not been painted yet.
+    bool m_neighboursDue = false;
+    bool m_dictationSkinned = false;
     DictationPage* m_dictationPage = nullptr;
     // As read at start-up; the window's place is used once it is shown.
     LessonSettings m_settings;

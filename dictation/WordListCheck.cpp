@@ -4,7 +4,7 @@
 #include "base/ArabicLetters.h"
 #include "base/LessonError.h"
 #include "audio/RecordingPlayer.h"
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
 #include "dictation/WordList.h"
 
 #include <array>

@@ -9,7 +9,7 @@
 
 #include "base/ErrorText.h"
 #include "dictation/DictationPage.h"
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
 #include "widgets/PictureView.h"
 
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "ShippedContent.h"
 
 #include "dictation/DictationPage.h"
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
 #include "dictation/WordList.h"
 #include "widgets/PictureView.h"
 
