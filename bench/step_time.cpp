@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One dictation step against the bare work it cannot avoid: decoding its two
-// pictures with libjpeg and opening its recording with the mixer. Whatever the
-// step costs above that is the page's own overhead.
+// One dictation step, until its entry is out, against the bare work it cannot
+// avoid: decoding its two pictures with libjpeg and opening its recording with
+// the mixer. Whatever the step costs above that is the page's own overhead.
 #include "widgets/ErrorDisplay.h"
 #include "tests/OffscreenApp.h"
 #include "app/SoundPlugin.h"
@@ -36,6 +36,14 @@ struct Entry {
     std::string picture;
     std::string recording;
 };
+
+// The step's pictures decode on the window's threads of their own; the
+// entry is out once they have come back through the event loop.
+void untilTheEntryIsOut(const lesson::Dictation& dictation)
+{
+    while (dictation.stepUnderWay())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 double median(std::vector<double> values)
 {
@@ -104,8 +112,10 @@ int run()
     // Running by hand: every tick is a step, and no timer of its own comes.
     page.setPace(0);
     page.Button5Click();
+    untilTheEntryIsOut(dictation);
     dictation.setWordIndex(0);
     page.Timer1Timer();
+    untilTheEntryIsOut(dictation);
     bare(0);
 
     std::vector<double> stepMs;
@@ -116,9 +126,12 @@ int run()
         // after it is counted with it, so that both sides walk the same entries.
         const auto steps = [&] {
             stepMs.push_back(perCallMs([&](int) {
-                if (dictation.wordIndex() >= entries.size())
+                if (dictation.wordIndex() >= entries.size()) {
                     page.Timer1Timer();
+                    untilTheEntryIsOut(dictation);
+                }
                 page.Timer1Timer();
+                untilTheEntryIsOut(dictation);
             }));
         };
         const auto bares = [&] { bareMs.push_back(perCallMs([&](int i) { bare(first + std::size_t(i)); })); };

@@ -223,9 +223,12 @@ void Dictation::present(Pending entry)
 {
     entry.id = ++m_lastPending;
     const std::uint64_t id = entry.id;
+    // Copies: the view may call back before it returns, and the entry is
+    // gone by then.
+    const std::string caption = entry.caption;
+    const std::string picture = entry.picture;
     m_pending = std::move(entry);
-    // The view may call back before this returns; nothing here may follow.
-    m_view.preparePictures(m_pending->caption, m_pending->picture, [this, id] { picturesReady(id); });
+    m_view.preparePictures(caption, picture, [this, id] { picturesReady(id); });
 }
 
 void Dictation::showEntry(const Pending& entry)
@@ -424,6 +427,10 @@ void Dictation::review(std::size_t wrongIndex)
 
 void Dictation::pause()
 {
+    // A word still on its way would speak over the page the learner went
+    // to; it is not out, so going on presents it again.
+    if (m_pending && !m_pending->review)
+        m_pending.reset();
     if (m_phase != Phase::Running || m_stage == CheckStage::Marking)
         return;
     if (m_stage == CheckStage::Waiting)

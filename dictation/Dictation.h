@@ -164,7 +164,8 @@ public:
     // From the summary: a wrong word once more, with its answer.
     void review(std::size_t wrongIndex);
 
-    // The page was left: a running dictation waits until it is asked to go on.
+    // The page was left: a running dictation waits until it is asked to go
+    // on, and a step still waiting for its pictures is dropped.
     void pause();
 
     Phase phase() const { return m_phase; }
