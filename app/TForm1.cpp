@@ -279,6 +279,16 @@ void TForm1::keepPicturesAround(int index)
     m_neighboursDue = true;
 }
 
+std::size_t TForm1::spareBytesForPictures()
+{
+    // A letter page holds at most 1.2 MB of pictures at 1x (the content
+    // table's sizes, 4 bytes a pixel), four times that at 2x.
+    constexpr double kOnePageAt1x = 1.5 * 1024 * 1024;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
+    return std::size_t(kOnePageAt1x * ratio * ratio);
+}
+
 void TForm1::prepareNeighbours()
 {
     const int index = m_pages->currentIndex();

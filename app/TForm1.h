@@ -70,6 +70,9 @@ private:
     // its pictures go.
     void keepPicturesAround(int index);
     void prepareNeighbours();
+    // The pictures of one letter page on this screen: what a page leaving
+    // the ones kept hands to the page that joins them.
+    static std::size_t spareBytesForPictures();
     void restoreSettings();
     void saveSettings();
 
@@ -83,7 +86,7 @@ private:
     AnswerLog m_answers;
     // Before the pages, which it delivers to: it waits for its threads when
     // it goes, and they are gone by then.
-    PictureWorkers m_pictureWorkers;
+    PictureWorkers m_pictureWorkers{spareBytesForPictures()};
     std::unique_ptr<QTabWidget> m_pages = std::make_unique<QTabWidget>(this);
     // By tab; null for the pages that are not letter pages.
     std::vector<LetterPage*> m_letterPages;

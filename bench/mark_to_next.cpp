@@ -68,13 +68,21 @@ int run()
         const lesson::RgbImage b = lesson::decodeJpeg(lesson::readFileBytes(picture), picture);
         player.play(folders.VoiceDir + fields.recording);
     };
+    // The next word is out once its pictures, decoded off the window's
+    // thread, have come back through the event loop.
+    const auto untilOut = [&dictation] {
+        while (dictation.stepUnderWay())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
     page.Button5Click();
+    untilOut();
     bare(0);
 
     std::vector<double> markMs;
     std::vector<double> bareMs;
     for (int round = 0; round < kRounds; ++round) {
         dictation.startAgain();
+        untilOut();
         QCoreApplication::processEvents();
         for (int i = 0; i < kMarks; ++i) {
             QTest::keyClick(&form, Qt::Key_Space);  // the answer, as the learner asks for it
@@ -82,6 +90,7 @@ int run()
             const auto mark = [&] {
                 const auto start = Clock::now();
                 QTest::keyClick(&form, Qt::Key_R);
+                untilOut();
                 page.repaint();
                 markMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             };

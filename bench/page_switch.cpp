@@ -62,14 +62,17 @@ lesson::LetterPage* letterPageAt(QTabWidget* pages, int tab)
     return pages->widget(tab)->findChild<lesson::LetterPage*>();
 }
 
-// Runs the event loop until `page` has every picture and has painted each.
+// Runs the event loop until `page` has every picture and has painted each
+// that can be seen (on a 2x screen the window may be smaller than the page,
+// which scrolls; what lies outside its view is not painted until it is
+// scrolled to).
 void untilPainted(lesson::LetterPage* page, const PaintWatch& watch)
 {
     const auto done = [&] {
         if (!page->picturesArrived())
             return false;
         for (const lesson::PictureView* view : page->findChildren<lesson::PictureView*>())
-            if (!watch.painted.count(view))
+            if (!view->visibleRegion().isEmpty() && !watch.painted.count(view))
                 return false;
         return true;
     };

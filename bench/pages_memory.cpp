@@ -54,6 +54,11 @@ void settle(QTabWidget* pages)
 long textWindowKiB(const char* program)
 {
     QProcess text;
+    // The offscreen platform with its own default screen: this process's
+    // screen file is gone once its application was made.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    text.setProcessEnvironment(environment);
     text.start(QString::fromLocal8Bit(program), {QStringLiteral("--text")});
     if (!text.waitForStarted())
         return -1;

@@ -7,7 +7,7 @@
 
 namespace lesson {
 
-PictureWorkers::PictureWorkers(int threads)
+PictureWorkers::PictureWorkers(std::size_t spareBytes, int threads) : m_spare(spareBytes)
 {
     m_threads.setMaxThreadCount(threads);
     // Kept between pages: a learner switches pages every few seconds, and

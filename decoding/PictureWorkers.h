@@ -34,8 +34,9 @@ class PictureWorkers : public QObject {
     Q_OBJECT
 public:
     // Two threads: the letter pages show a few small pictures each, and the
-    // machines the lesson runs on have cores to spare for no more.
-    explicit PictureWorkers(int threads = 2);
+    // machines the lesson runs on have cores to spare for no more. At most
+    // `spareBytes` of pictures let go are kept for reuse.
+    explicit PictureWorkers(std::size_t spareBytes, int threads = 2);
     // Drops what was asked for and not started, and waits for what was.
     ~PictureWorkers() override;
 
@@ -54,11 +55,7 @@ public:
     bool idle() const { return m_inFlight == 0; }
 
 private:
-    // The pictures three pages show at 2x (current and both neighbours)
-    // fit here; more would only hold memory no page is about to use.
-    static constexpr std::size_t kSpareBytes = 24u * 1024 * 1024;
-
-    ImageRecycler m_spare{kSpareBytes};
+    ImageRecycler m_spare;
     QThreadPool m_threads;
     int m_inFlight = 0;
 };
