@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 // The window's resources live in a static library; naming them here makes the
 // linker keep them. Q_INIT_RESOURCE must be used outside any namespace.
@@ -265,6 +266,17 @@ void TForm1::applySkin()
     }
     const QString skin = loadStyleSheet();
     m_pages->tabBar()->setStyleSheet(skin);
+    m_helpButton->setStyleSheet(skin);
+}
+
+void TForm1::skinDictationPage()
+{
+    // Only when the page is first shown: matching the sheet's rules to its
+    // controls is no part of the first paint.
+    if (m_dictationSkinned)
+        return;
+    m_dictationSkinned = true;
+    const QString skin = loadStyleSheet();
     for (QPushButton* button : m_dictationPage->findChildren<QPushButton*>())
         button->setStyleSheet(skin);
     for (QSlider* slider : m_dictationPage->findChildren<QSlider*>())
@@ -295,14 +307,16 @@ void TForm1::buildPages()
         switch (entry.kind) {
         case PageKind::Letter: {
             const auto rows = m_content.table.page(entry.letterPage);
-            auto* page = new LetterPage(nullptr, rows, m_errors, play);
+            auto* page = new LetterPage(nullptr, rows, m_errors, m_pictureWorkers, play);
             addGuidance(page, kLetterGuidance, placesOf(rows));
             sheet = sheetFor(page, entry.sheet, extentOf(rows));
             toolTip = letterTabToolTip(rows);
+            m_letterPages.resize(std::size_t(m_pages->count()) + 1, nullptr);
+            m_letterPages.back() = page;
             break;
         }
         case PageKind::Dictation:
-            m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors);
+            m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors, m_pictureWorkers);
             addGuidance(m_dictationPage, kDictationGuidance, placesOf(*m_dictationPage));
             sheet = sheetFor(m_dictationPage, entry.sheet, extentOf(*m_dictationPage));
             break;
@@ -318,7 +332,10 @@ void TForm1::buildPages()
         if (entry.kind == PageKind::Practice)
             m_practiceTab = tab;
         m_pages->setTabToolTip(tab, toolTip);
+        // Its first paint is when the pages beside it are prepared.
+        static_cast<QScrollArea*>(sheet)->widget()->installEventFilter(this);
     }
+    m_letterPages.resize(std::size_t(m_pages->count()), nullptr);
     if (!m_dictationPage)
         throw LessonError("Page list: there is no dictation page");
 }
@@ -340,17 +357,73 @@ void TForm1::buildPracticePage()
     m_practicePage->show();
 }
 
+void TForm1::keepPicturesAround(int index)
+{
+    for (std::size_t tab = 0; tab < m_letterPages.size(); ++tab) {
+        LetterPage* page = m_letterPages[tab];
+        if (page && std::abs(int(tab) - index) > 1)
+            page->releasePictures();
+    }
+    if (index >= 0 && std::size_t(index) < m_letterPages.size() && m_letterPages[std::size_t(index)])
+        m_letterPages[std::size_t(index)]->loadPictures();
+    m_neighboursDue = true;
+}
+
+std::size_t TForm1::spareBytesForPictures()
+{
+    // A letter page holds at most 1.2 MB of pictures at 1x (the content
+    // table's sizes, 4 bytes a pixel), four times that at 2x.
+    constexpr double kOnePageAt1x = 1.5 * 1024 * 1024;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
+    return std::size_t(kOnePageAt1x * ratio * ratio);
+}
+
+void TForm1::prepareNeighbours()
+{
+    const int index = m_pages->currentIndex();
+    for (const int tab : {index + 1, index - 1}) {
+        if (tab >= 0 && std::size_t(tab) < m_letterPages.size() && m_letterPages[std::size_t(tab)])
+            m_letterPages[std::size_t(tab)]->loadPictures();
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && m_neighboursDue) {
+        const auto* sheet = static_cast<QScrollArea*>(m_pages->currentWidget());
+        if (sheet && watched == sheet->widget()) {
+            m_neighboursDue = false;
+            // Queued: the page reaches the screen first.
+            QTimer::singleShot(0, this, [this] { prepareNeighbours(); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::FormCreate(const std::string& executablePath)
 {
     m_folders = lessonFolders(executablePath);
     buildPages();
     addHelpMenu();
-    applySkin();
     connect(m_pages.get(), &QTabWidget::currentChanged, this, [this](int index) {
         if (index == m_practiceTab)
             m_errors.run([this] { buildPracticePage(); });
+        if (m_pages->widget(index) && m_pages->widget(index)->isAncestorOf(m_dictationPage))
+            skinDictationPage();
+        keepPicturesAround(index);
     });
-    m_pages->setCurrentIndex(0);
+    // The page the learner left the lesson on, its pictures decoding while
+    // the rest of the window is made.
+    m_settings = LessonSettings::read();
+    const int first = m_settings.page && *m_settings.page >= 0 && *m_settings.page < m_pages->count()
+                          ? *m_settings.page
+                          : 0;
+    if (first == m_pages->currentIndex())
+        keepPicturesAround(first);
+    else
+        m_pages->setCurrentIndex(first);
+    applySkin();
     m_dictationPage->dictation().setWordIndex(0);
     // Every mark of the dictation is kept with the learner's other answers.
     m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) {
@@ -364,9 +437,6 @@ void TForm1::FormCreate(const std::string& executablePath)
 
 void TForm1::restoreSettings()
 {
-    m_settings = LessonSettings::read();
-    if (m_settings.page && *m_settings.page >= 0 && *m_settings.page < m_pages->count())
-        m_pages->setCurrentIndex(*m_settings.page);
     if (m_settings.pace)
         m_dictationPage->setPace(*m_settings.pace);
     m_dictationPage->setChecksEachWord(m_settings.checksEachWord);

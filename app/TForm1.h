@@ -5,6 +5,7 @@
 #include "app/LessonSettings.h"
 #include "app/StoredPracticeStore.h"
 #include "audio/RecordingPlayer.h"
+#include "decoding/PictureWorkers.h"
 #include "lessons/LessonContent.h"
 #include "progress/AnswerLog.h"
 
@@ -25,6 +26,7 @@ namespace lesson {
 
 class DictationPage;
 class ErrorDisplay;
+class LetterPage;
 class SoundDevice;
 class PracticePage;
 class HelpPage;
@@ -65,11 +67,14 @@ public:
     // The practice's answers and boxes in that store; read from it once it
     // has opened.
     const StoredPracticeStore& practiceStore() const { return m_practiceStore; }
+    // Where every page's pictures are decoded.
+    PictureWorkers& pictureWorkers() { return m_pictureWorkers; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate(const std::string& executablePath);
@@ -77,6 +82,15 @@ private:
     void buildPages();
     void buildPracticePage();
     void applySkin();
+    void skinDictationPage();
+    // The pictures of the page at tab `index` are asked for now, those of
+    // the pages beside it once it has been painted; every other page lets
+    // its pictures go.
+    void keepPicturesAround(int index);
+    void prepareNeighbours();
+    // The pictures of one letter page on this screen: what a page leaving
+    // the ones kept hands to the page that joins them.
+    static std::size_t spareBytesForPictures();
     void restoreSettings();
     void saveSettings();
     void placeOnScreen();
@@ -93,7 +107,15 @@ private:
     RecordingPlayer m_player;
     AnswerLog m_answers;
     StoredPracticeStore m_practiceStore{m_answers};
+    // Before the pages, which it delivers to: it waits for its threads when
+    // it goes, and they are gone by then.
+    PictureWorkers m_pictureWorkers{spareBytesForPictures()};
     std::unique_ptr<QTabWidget> m_pages = std::make_unique<QTabWidget>(this);
+    // By tab; null for the pages that are not letter pages.
+    std::vector<LetterPage*> m_letterPages;
+    // The page just made current has not been painted yet.
+    bool m_neighboursDue = false;
+    bool m_dictationSkinned = false;
     DictationPage* m_dictationPage = nullptr;
     // As read at start-up; the window's place is used once it is shown.
     LessonSettings m_settings;

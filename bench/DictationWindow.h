@@ -91,4 +91,12 @@ private:
     lesson::RecordingPlayer m_player;
 };
 
+// A step's pictures decode on threads of their own; its entry is out once
+// they have come back through the event loop.
+inline void untilTheEntryIsOut(const lesson::Dictation& dictation)
+{
+    while (dictation.stepUnderWay())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 }  // namespace bench

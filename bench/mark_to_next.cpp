@@ -33,12 +33,14 @@ int run()
     lesson::Dictation& dictation = page.dictation();
     bench::BareStep bare(window);
     page.Button5Click();
+    bench::untilTheEntryIsOut(dictation);
     bare(0);
 
     std::vector<double> markMs;
     std::vector<double> bareMs;
     for (int round = 0; round < kRounds; ++round) {
         dictation.startAgain();
+        bench::untilTheEntryIsOut(dictation);
         QCoreApplication::processEvents();
         for (int i = 0; i < kMarks; ++i) {
             QTest::keyClick(&form, Qt::Key_Space);  // the answer, as the learner asks for it
@@ -46,6 +48,7 @@ int run()
             const auto mark = [&] {
                 const auto start = Clock::now();
                 QTest::keyClick(&form, Qt::Key_R);
+                bench::untilTheEntryIsOut(dictation);
                 page.repaint();
                 markMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             };

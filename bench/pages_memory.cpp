@@ -13,11 +13,15 @@
 #include "lessons/LetterPage.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTabWidget>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,11 +34,45 @@ double msSince(Clock::time_point start)
 }
 
 // Lets the pending show, layout and paint events run, as the event loop
-// would before the learner sees the page.
-void settle()
+// would before the learner sees the page, until the page shown has its
+// pictures and has painted them.
+void settle(QTabWidget* pages)
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    if (auto* letters = pages->currentWidget()->findChild<lesson::LetterPage*>()) {
+        while (!letters->picturesArrived())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The resident memory of the text window bench_minimal_window --text, on the
+// same platform, once it has shown its window: the floor a lesson window's
+// memory is compared with.
+long textWindowKiB(const char* program)
+{
+    QProcess text;
+    // The offscreen platform with its own default screen: this process's
+    // screen file is gone once its application was made.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    text.setProcessEnvironment(environment);
+    text.start(QString::fromLocal8Bit(program), {QStringLiteral("--text")});
+    if (!text.waitForStarted())
+        return -1;
+    // It has nothing to say once shown; a second is ample on any machine.
+    QThread::msleep(1000);
+    long kib = -1;
+    std::ifstream status("/proc/" + std::to_string(text.processId()) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            kib = std::stol(line.substr(6));
+    text.kill();
+    text.waitForFinished();
+    return kib;
 }
 
 // Plays the page's first picture that plays anything, as a click would.
@@ -71,7 +109,7 @@ int main(int argc, char** argv)
     lesson::TForm1 form(LESSON_DIR "/Project1", errors, sound);
     const auto showStart = Clock::now();
     form.show();
-    settle();
+    settle(form.PageControl1());
     const double firstMs = msSince(showStart);
     // What the window does once on screen (opening the audio device) is part
     // of the start.
@@ -84,9 +122,9 @@ int main(int argc, char** argv)
     const auto walkStart = Clock::now();
     for (int i = 0; i < count; ++i) {
         pages->setCurrentIndex(i);
-        settle();
+        settle(pages);
         clickAPicture(pages->widget(i));
-        settle();
+        settle(pages);
     }
     const double walkMs = msSince(walkStart);
     const long afterAll = bench::residentKiB();
@@ -99,7 +137,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < count; ++i) {
             const auto start = Clock::now();
             pages->setCurrentIndex((i * 7 + round) % count);
-            settle();
+            settle(pages);
             switches.push_back(msSince(start));
         }
     }
@@ -108,14 +146,17 @@ int main(int argc, char** argv)
     // Of a switch, the part that is decoding the shown page's pictures again.
     auto* shown = pages->widget(0)->findChild<lesson::LetterPage*>();
     pages->setCurrentIndex(0);
-    settle();
+    settle(pages);
     std::vector<double> decodes;
     for (int i = 0; i < 30; ++i) {
         shown->releasePictures();
         const auto start = Clock::now();
         shown->loadPictures();
+        while (!shown->picturesArrived())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         decodes.push_back(msSince(start));
     }
+    const long textWindow = textWindowKiB(BENCH_TEXT_WINDOW);
     const double switchMs = median(switches);
     const double growth = bench::mib(afterAll - afterShow);
     const double scale = form.devicePixelRatioF();
@@ -128,10 +169,17 @@ int main(int argc, char** argv)
     std::printf("    and a picture on each played: %6.1f MB\n", bench::mib(afterAll));
     std::printf("  growth after use             : %7.1f MB  (target <= %.0f MB: %s)\n", growth, allowed,
                 growth <= allowed ? "met" : "MISSED");
+    if (textWindow > 0) {
+        const double ratio = double(afterAll) / double(textWindow);
+        std::printf("  VmRSS of the text window     : %7.1f MB  (bench_minimal_window --text, same platform)\n",
+                    bench::mib(textWindow));
+        std::printf("  ratio after use/text window  : %7.2f  (target <= 1.3%s: %s)\n", ratio,
+                    scale > 1 ? ", set for 1x" : "", ratio <= 1.3 ? "met" : "MISSED");
+    }
     std::printf("  VmRSS after %zu more switches : %7.1f MB\n", switches.size(), bench::mib(afterSwitches));
     std::printf("  switch to a page seen before : %7.2f ms median  (target < 16 ms: %s)\n", switchMs,
                 switchMs < 16 ? "met" : "MISSED");
-    std::printf("    of which decoding a page    : %7.2f ms median  (information)\n", median(decodes));
+    std::printf("    of which a page's pictures  : %7.2f ms median  (information)\n", median(decodes));
     std::printf("  show, first page             : %7.1f ms\n", firstMs);
     std::printf("  show, then every page once   : %7.1f ms\n", allMs);
     std::printf("  ratio all/first              : %7.2f  (information)\n", allMs / firstMs);

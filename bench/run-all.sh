@@ -18,6 +18,10 @@ ninja -C "$build" benchmarks >/dev/null
   echo
   QT_SCALE_FACTOR=2 "$build/bench/bench_pages_memory" 2>/dev/null
   echo
+  "$build/bench/bench_page_switch" 2>/dev/null
+  echo
+  QT_SCALE_FACTOR=2 "$build/bench/bench_page_switch" 2>/dev/null
+  echo
   "$build/bench/bench_step_time" 2>/dev/null
   echo
   bash "$here/click_to_sound.sh" "$build"

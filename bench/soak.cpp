@@ -67,9 +67,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // A tick of Timer1 as the event loop delivers it, then the repaint it asked for.
+    // A tick of Timer1 as the event loop delivers it, its pictures' arrival,
+    // then the repaint it asked for.
     const auto step = [&] {
         errors.run([page] { page->Timer1Timer(); });
+        while (page->dictation().stepUnderWay())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
     };
 

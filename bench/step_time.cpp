@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One dictation step against the bare work it cannot avoid: decoding its two
+// One dictation step, until its entry is out, against the bare work it cannot avoid: decoding its two
 // pictures with libjpeg and opening its recording with the mixer. Whatever the
 // step costs above that is the page's own overhead.
 #include "DictationWindow.h"
@@ -51,6 +51,7 @@ int run()
     page.Button5Click();
     dictation.setWordIndex(0);
     page.Timer1Timer();
+    bench::untilTheEntryIsOut(dictation);
     bare(0);
 
     std::vector<double> stepMs;
@@ -61,9 +62,12 @@ int run()
         // after it is counted with it, so that both sides walk the same entries.
         const auto steps = [&] {
             stepMs.push_back(perCallMs([&](int) {
-                if (dictation.wordIndex() >= entryCount)
+                if (dictation.wordIndex() >= entryCount) {
                     page.Timer1Timer();
+                    bench::untilTheEntryIsOut(dictation);
+                }
                 page.Timer1Timer();
+                bench::untilTheEntryIsOut(dictation);
             }));
         };
         const auto bares = [&] { bareMs.push_back(perCallMs([&](int i) { bare(first + std::size_t(i)); })); };

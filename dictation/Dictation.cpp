@@ -206,24 +206,84 @@ void Dictation::endOfPass()
     showProgress();
 }
 
-void Dictation::present(std::uint32_t index)
+Dictation::Pending Dictation::entryFiles(std::uint32_t index) const
 {
-    const EntryFields fields = fieldsOf(m_list.entry(index));
+    Pending entry;
+    entry.lineNumber = m_list.lineNumber(index);
+    entry.fields = fieldsOf(m_list.entry(index));
     // Every name is checked before any file is opened: a line that reaches
     // outside the lesson's folders opens nothing at all.
-    const std::string caption = picturePath(m_folders, fields.caption);
-    const std::string picture = picturePath(m_folders, fields.picture);
-    const std::string recording = recordingPath(m_folders, fields.recording);
-    m_view.showCaptionPicture(caption);
-    m_view.showWordPicture(picture);
-    m_shownRecording = recording;
-    m_shownFields = fields;
+    entry.caption = picturePath(m_folders, entry.fields.caption);
+    entry.picture = picturePath(m_folders, entry.fields.picture);
+    entry.recording = recordingPath(m_folders, entry.fields.recording);
+    return entry;
+}
+
+void Dictation::present(Pending entry)
+{
+    entry.id = ++m_lastPending;
+    const std::uint64_t id = entry.id;
+    // Copies: the view may call back before it returns, and the entry is
+    // gone by then.
+    const std::string caption = entry.caption;
+    const std::string picture = entry.picture;
+    m_pending = std::move(entry);
+    m_view.preparePictures(caption, picture, [this, id] { picturesReady(id); });
+}
+
+void Dictation::showEntry(const Pending& entry)
+{
+    m_view.showCaptionPicture(entry.caption);
+    m_view.showWordPicture(entry.picture);
+    m_shownRecording = entry.recording;
+    m_shownFields = entry.fields;
     m_view.playRecording(*m_shownRecording);
     m_shownAt = m_clock();
 }
 
+void Dictation::picturesReady(std::uint64_t id)
+{
+    if (!m_pending || m_pending->id != id)
+        return;
+    Pending entry = std::move(*m_pending);
+    m_pending.reset();
+    if (entry.review) {
+        // A word asked for again is reported, never skipped.
+        showEntry(entry);
+        m_view.showAnswer(entry.reviewAnswer);
+        return;
+    }
+    try {
+        showEntry(entry);
+    } catch (const DeviceFailure&) {
+        // Not the line's fault: the same entry is tried again.
+        throw;
+    } catch (const LessonError& error) {
+        entry.skipped.push_back({entry.lineNumber, error});
+        advance();
+        stepFrom(std::move(entry.skipped));
+        return;
+    }
+    advance();
+    if (m_presentedInPass++ == 0)
+        m_view.showNotice({});
+    // A word that came after the page was left waits for no answer: going
+    // on brings the next.
+    if (m_checking && m_phase == Phase::Running)
+        enterStage(CheckStage::Waiting);
+    if (!entry.skipped.empty())
+        throw BadLines(std::string(kWordListName), std::move(entry.skipped));
+}
+
 void Dictation::step()
 {
+    // The entry on its way comes first. A review on its way gives way: the
+    // learner has moved on from the summary.
+    if (m_pending) {
+        if (!m_pending->review)
+            return;
+        m_pending.reset();
+    }
     if (m_list.count() == 0) {
         m_presented.reset();
         showProgress();
@@ -235,15 +295,19 @@ void Dictation::step()
         m_wordIndex = 0;
         m_presentedInPass = 0;
     }
-    std::vector<BadLines::Line> bad;
+    stepFrom({});
+}
+
+void Dictation::stepFrom(std::vector<BadLines::Line> skipped)
+{
     for (;;) {
         // A list of thousands of bad lines costs one box of a few at a
         // time, not one step that tries them all.
-        if (bad.size() == kMostSkippedInAStep)
+        if (skipped.size() == kMostSkippedInAStep)
             break;
         std::optional<std::uint32_t> next = nextOfPass();
         if (!next) {
-            if (m_presentedInPass > 0 || !bad.empty()) {
+            if (m_presentedInPass > 0 || !skipped.empty()) {
                 endOfPass();
                 break;
             }
@@ -256,25 +320,20 @@ void Dictation::step()
         // comes with the entry's number beside it.
         m_presented = *next;
         showProgress();
+        Pending entry;
         try {
-            present(*next);
-        } catch (const DeviceFailure&) {
-            // Not the line's fault: the same entry is tried again.
-            throw;
+            entry = entryFiles(*next);
         } catch (const LessonError& error) {
-            bad.push_back({m_list.lineNumber(*next), error});
+            skipped.push_back({m_list.lineNumber(*next), error});
             advance();
             continue;
         }
-        advance();
-        if (m_presentedInPass++ == 0)
-            m_view.showNotice({});
-        if (m_checking)
-            enterStage(CheckStage::Waiting);
-        break;
+        entry.skipped = std::move(skipped);
+        present(std::move(entry));
+        return;
     }
-    if (!bad.empty())
-        throw BadLines(std::string(kWordListName), std::move(bad));
+    if (!skipped.empty())
+        throw BadLines(std::string(kWordListName), std::move(skipped));
 }
 
 void Dictation::replay()
@@ -348,13 +407,23 @@ void Dictation::review(std::size_t wrongIndex)
 {
     if (m_stage != CheckStage::Summary || wrongIndex >= m_summary.wrong.size())
         return;
+    // A word on its way from a step comes first.
+    if (m_pending && !m_pending->review)
+        return;
     const WrongWord& word = m_summary.wrong[wrongIndex];
-    present(word.listIndex);
-    m_view.showAnswer(word.written.empty() ? std::nullopt : std::optional<std::string>(word.written));
+    Pending entry = entryFiles(word.listIndex);
+    entry.review = true;
+    if (!word.written.empty())
+        entry.reviewAnswer = word.written;
+    present(std::move(entry));
 }
 
 void Dictation::pause()
 {
+    // A word still on its way would speak over the page the learner went
+    // to; it is not out, so going on presents it again.
+    if (m_pending && !m_pending->review)
+        m_pending.reset();
     if (m_phase != Phase::Running || m_stage == CheckStage::Marking)
         return;
     if (m_stage == CheckStage::Waiting)

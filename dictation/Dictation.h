@@ -78,6 +78,17 @@ public:
     virtual ~DictationView() = default;
     virtual void showCaptionPicture(const std::string& path) = 0;
     virtual void showWordPicture(const std::string& path) = 0;
+    // Gets an entry's two pictures ready, then calls `ready`: at once in a
+    // view that decodes a picture as it shows it, later (on the same thread)
+    // in one that decodes them elsewhere, which calls it no more once it is
+    // asked for another entry. The two show calls that follow show what was
+    // prepared, or throw what made it fail.
+    virtual void preparePictures(const std::string& caption, const std::string& picture, std::function<void()> ready)
+    {
+        static_cast<void>(caption);
+        static_cast<void>(picture);
+        ready();
+    }
     virtual void playRecording(const std::string& path) = 0;
     virtual void showWordCount(const Message& text) = 0;
     virtual void showTimeToFinish(const Message& text) = 0;
@@ -129,7 +140,12 @@ public:
     // Presents the next entry and moves on. A line whose files fail is
     // skipped and reported (BadLines) once the next entry is out; a device
     // failure leaves the index where it was, so the same entry is tried again.
+    // The entry is out once its pictures are ready (see stepUnderWay); the
+    // report is thrown from there, through the view's ready call.
     void step();
+    // A step, or a review, waits for its pictures: until they come, ticks
+    // and keys that would step add no other.
+    bool stepUnderWay() const { return m_pending.has_value(); }
     // Plays again the recording of the entry whose word picture is shown;
     // nothing before any word picture has been shown.
     void replay();
@@ -148,7 +164,8 @@ public:
     // From the summary: a wrong word once more, with its answer.
     void review(std::size_t wrongIndex);
 
-    // The page was left: a running dictation waits until it is asked to go on.
+    // The page was left: a running dictation waits until it is asked to go
+    // on, and a step still waiting for its pictures is dropped.
     void pause();
 
     Phase phase() const { return m_phase; }
@@ -168,8 +185,29 @@ private:
     void enterStage(CheckStage stage);
     void showButton();
     Message progressText() const;
-    // Shows entry `index`; throws what failed.
-    void present(std::uint32_t index);
+    // An entry on its way to the screen: its files, and what the step it
+    // belongs to has skipped so far.
+    struct Pending {
+        std::size_t lineNumber = 0;
+        std::string caption;
+        std::string picture;
+        std::string recording;
+        EntryFields fields;
+        std::vector<BadLines::Line> skipped;
+        // A wrong word shown again from the summary, with its answer.
+        bool review = false;
+        std::optional<std::string> reviewAnswer;
+        std::uint64_t id = 0;
+    };
+    // Entry `index`'s files; throws when a name leads outside its folder.
+    Pending entryFiles(std::uint32_t index) const;
+    // Asks the view for the entry's pictures; picturesReady() goes on.
+    void present(Pending entry);
+    void picturesReady(std::uint64_t id);
+    // Shows and plays what was prepared; throws what failed.
+    void showEntry(const Pending& entry);
+    // The step's search for an entry that can be shown, from the next one.
+    void stepFrom(std::vector<BadLines::Line> skipped);
     // The list index of the next entry of the pass, or nothing at its end.
     std::optional<std::uint32_t> nextOfPass() const;
     void advance();
@@ -202,6 +240,8 @@ private:
     // The entry out, as it was read when it was presented.
     EntryFields m_shownFields;
     std::int64_t m_shownAt = 0;
+    std::optional<Pending> m_pending;
+    std::uint64_t m_lastPending = 0;
     MarkSink m_markSink;
     Clock m_clock;
 };

@@ -5,7 +5,7 @@
 #include "widgets/Accessibility.h"
 #include "widgets/ErrorDisplay.h"
 #include "audio/RecordingPlayer.h"
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
 #include "widgets/PictureView.h"
 #include "widgets/Translated.h"
 
@@ -74,8 +74,12 @@ QPushButton* markButton(QWidget* page, const QString& text, const QString& key, 
 }  // namespace
 
 DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, RecordingPlayer& player,
-                             ErrorDisplay& errors)
-    : QWidget(parent), m_player(player), m_errors(errors), m_dictation(folders, *this, m_pacedTimer)
+                             ErrorDisplay& errors, PictureWorkers& workers)
+    : QWidget(parent),
+      m_player(player),
+      m_errors(errors),
+      m_workers(workers),
+      m_dictation(folders, *this, m_pacedTimer)
 {
     m_timer.setObjectName(QStringLiteral("Timer1"));
 
@@ -318,14 +322,59 @@ void DictationPage::hideEvent(QHideEvent* event)
     updateKeys();
 }
 
-void DictationPage::showCaptionPicture(const std::string& path)
+void DictationPage::preparePictures(const std::string& caption, const std::string& picture,
+                                    std::function<void()> ready)
 {
-    m_captionPicture->showPictureFile(path, loadPicture);
+    // Whatever was on its way for an earlier entry is no longer wanted.
+    m_prepared = Prepared{{}, {}, 2, m_prepared.round + 1};
+    const std::uint64_t round = m_prepared.round;
+    const PictureDecode decode = [](const std::string& file, ImageRecycler& spare) {
+        return loadPicture(file, &spare);
+    };
+    const auto arrived = [this, round, ready](DecodedPicture Prepared::*slot) {
+        return [this, round, ready, slot](DecodedPicture decoded) {
+            if (round != m_prepared.round)
+                return;
+            m_prepared.*slot = std::move(decoded);
+            if (--m_prepared.awaited == 0)
+                deliverPrepared(ready, round);
+        };
+    };
+    m_captionPicture->decodePictureFile(caption, m_workers, decode, arrived(&Prepared::caption));
+    m_wordPicture->decodePictureFile(picture, m_workers, decode, arrived(&Prepared::word));
 }
 
-void DictationPage::showWordPicture(const std::string& path)
+void DictationPage::deliverPrepared(const std::function<void()>& ready, std::uint64_t round)
 {
-    m_wordPicture->showPictureFile(path, loadPicture);
+    if (round != m_prepared.round)
+        return;
+    // The error display runs nothing while its box is open; the word waits
+    // for the box rather than being lost with the step it ends.
+    if (m_errors.isOpen()) {
+        QTimer::singleShot(kWhileABoxIsOpenMs, this, [this, ready, round] { deliverPrepared(ready, round); });
+        return;
+    }
+    m_errors.run([this, &ready] { stepping(ready); });
+}
+
+void DictationPage::showPrepared(PictureView* view, DecodedPicture& prepared)
+{
+    DecodedPicture shown = std::move(prepared);
+    prepared = {};
+    if (shown.error)
+        std::rethrow_exception(shown.error);
+    m_workers.recycle(view->takePicture());
+    view->setPicture(std::move(shown.image));
+}
+
+void DictationPage::showCaptionPicture(const std::string&)
+{
+    showPrepared(m_captionPicture, m_prepared.caption);
+}
+
+void DictationPage::showWordPicture(const std::string&)
+{
+    showPrepared(m_wordPicture, m_prepared.word);
 }
 
 void DictationPage::playRecording(const std::string& path)

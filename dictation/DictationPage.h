@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Folders.h"
+#include "decoding/PictureWorkers.h"
 #include "dictation/Dictation.h"
 #include "dictation/PacedTimer.h"
 
@@ -28,7 +29,10 @@ class RecordingPlayer;
 class DictationPage : public QWidget, private DictationView, private TimerBackend {
     Q_OBJECT
 public:
-    DictationPage(QWidget* parent, const ProgramFolders& folders, RecordingPlayer& player, ErrorDisplay& errors);
+    // The word list's pictures are decoded on `workers`, so a large one
+    // never holds the window; `workers` must outlive the page.
+    DictationPage(QWidget* parent, const ProgramFolders& folders, RecordingPlayer& player, ErrorDisplay& errors,
+                  PictureWorkers& workers);
     ~DictationPage() override;
 
     void Button6Click();
@@ -59,6 +63,11 @@ protected:
 private:
     void showCaptionPicture(const std::string& path) override;
     void showWordPicture(const std::string& path) override;
+    void preparePictures(const std::string& caption, const std::string& picture, std::function<void()> ready) override;
+    // Goes on with the step once both pictures of round `round` are here.
+    void deliverPrepared(const std::function<void()>& ready, std::uint64_t round);
+    // Shows the prepared picture in `view`, or throws what made it fail.
+    void showPrepared(PictureView* view, DecodedPicture& prepared);
     void playRecording(const std::string& path) override;
     void showWordCount(const Message& text) override;
     void showTimeToFinish(const Message& text) override;
@@ -78,9 +87,19 @@ private:
     void stop() override;
 
     static constexpr int kDesignIntervalMs = 3000;
+    static constexpr int kWhileABoxIsOpenMs = 100;
 
     RecordingPlayer& m_player;
     ErrorDisplay& m_errors;
+    PictureWorkers& m_workers;
+    // The pictures of the entry on its way, as they arrive.
+    struct Prepared {
+        DecodedPicture caption;
+        DecodedPicture word;
+        int awaited = 0;
+        std::uint64_t round = 0;
+    };
+    Prepared m_prepared;
     QTimer m_timer;
     PacedTimer m_pacedTimer{*this, kDesignIntervalMs};
     Dictation m_dictation;

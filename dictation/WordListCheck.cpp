@@ -4,11 +4,11 @@
 #include "base/ArabicLetters.h"
 #include "base/LessonError.h"
 #include "audio/RecordingPlayer.h"
+#include "decoding/PictureLoader.h"
 #include "dictation/DictationLayout.h"
 #include "dictation/NearName.h"
 #include "dictation/WordList.h"
 #include "widgets/ErrorDisplay.h"
-#include "widgets/PictureLoader.h"
 #include "widgets/Translated.h"
 
 #include <array>

@@ -6,13 +6,14 @@
 #include "base/LessonError.h"
 #include "lessons/ContentNames.h"
 #include "widgets/PictureView.h"
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
+#include "decoding/PictureWorkers.h"
 
 #include <QFile>
 
 namespace lesson {
 
-QImage loadLetterPicture(const std::string& resource)
+QImage loadLetterPicture(const std::string& resource, ImageRecycler* spare)
 {
     QFile file(QString::fromStdString(resource));
     if (!file.open(QIODevice::ReadOnly))
@@ -20,12 +21,12 @@ QImage loadLetterPicture(const std::string& resource)
     // The compressed bytes stay in the program itself: reading them again
     // each time the page is shown costs little beside the decoding.
     const QByteArray bytes = file.readAll();
-    return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource);
+    return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource, spare);
 }
 
 LetterPage::LetterPage(QWidget* parent, std::vector<const PictureRow*> rows, ErrorDisplay& errors,
-                       Activate activate)
-    : QWidget(parent), m_errors(errors), m_rows(std::move(rows)), m_activate(std::move(activate))
+                       PictureWorkers& workers, Activate activate)
+    : QWidget(parent), m_errors(errors), m_workers(workers), m_rows(std::move(rows)), m_activate(std::move(activate))
 {
 }
 
@@ -62,27 +63,40 @@ void LetterPage::loadPictures()
     if (m_loaded)
         return;
     m_loaded = true;
-    for (const Placed& placed : m_pictures)
-        placed.view->showPictureFile(placed.resource, loadLetterPicture);
+    const std::uint64_t round = m_round;
+    for (const Placed& placed : m_pictures) {
+        ++m_awaited;
+        PictureView* view = placed.view;
+        view->decodePictureFile(
+            placed.resource, m_workers,
+            [](const std::string& resource, ImageRecycler& spare) { return loadLetterPicture(resource, &spare); },
+            [this, view, round](DecodedPicture decoded) {
+                if (round != m_round) {
+                    m_workers.recycle(std::move(decoded.image));
+                    return;
+                }
+                --m_awaited;
+                if (decoded.error)
+                    m_errors.run([&decoded] { std::rethrow_exception(decoded.error); });
+                else
+                    view->setPicture(std::move(decoded.image));
+            });
+    }
 }
 
 void LetterPage::releasePictures()
 {
     m_loaded = false;
+    m_awaited = 0;
+    ++m_round;
     for (const Placed& placed : m_pictures)
-        placed.view->releasePicture();
+        m_workers.recycle(placed.view->takePicture());
 }
 
 void LetterPage::showEvent(QShowEvent* event)
 {
-    m_errors.run([this] { loadPictures(); });
+    loadPictures();
     QWidget::showEvent(event);
-}
-
-void LetterPage::hideEvent(QHideEvent* event)
-{
-    releasePictures();
-    QWidget::hideEvent(event);
 }
 
 }  // namespace lesson

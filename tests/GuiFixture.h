@@ -4,6 +4,7 @@
 #include "widgets/ErrorDisplay.h"
 #include "app/SoundPlugin.h"
 #include "app/TForm1.h"
+#include "dictation/DictationPage.h"
 
 #include "QtPrinters.h"
 #include "TempDir.h"
@@ -34,6 +35,18 @@ public:
     {
         sound.prepare();
         return QTest::qWaitFor([this] { return sound.isOpen(); }, 5000);
+    }
+
+    // Until every picture asked for has arrived, and a dictation step that
+    // waited for its pictures has gone on: what the event loop does between
+    // two of the learner's actions, when they are not hurried.
+    bool picturesArrive()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return form->pictureWorkers().idle() && !form->dictationPage()->dictation().stepUnderWay();
+            },
+            10000);
     }
 
     QStringList shown;

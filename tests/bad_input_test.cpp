@@ -9,7 +9,7 @@
 
 #include "base/ErrorText.h"
 #include "dictation/DictationPage.h"
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
 #include "widgets/PictureView.h"
 
 #include <QPushButton>
@@ -503,10 +503,12 @@ protected:
     void pressBeginOrStop()
     {
         QTest::mouseClick(lesson->form->findChild<QPushButton*>("Button5"), Qt::LeftButton);
+        EXPECT_TRUE(lesson->picturesArrive());
     }
     void tick()
     {
         lesson->errors.run([this] { lesson->form->dictationPage()->Timer1Timer(); });
+        EXPECT_TRUE(lesson->picturesArrive());
     }
     QString shown() const { return lesson->shown.join("\n"); }
     // Puts `special` where the lesson expects the file `relative`; returns

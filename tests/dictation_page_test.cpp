@@ -4,7 +4,7 @@
 #include "ShippedContent.h"
 
 #include "dictation/DictationPage.h"
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
 #include "dictation/WordList.h"
 #include "widgets/PictureView.h"
 
@@ -42,7 +42,23 @@ protected:
     }
     void showDictation() { lesson.form->PageControl1()->setCurrentIndex(29); }
     // A tick of Timer1, delivered the way the event loop delivers it.
-    void tick() { lesson.errors.run([this] { lesson.form->dictationPage()->Timer1Timer(); }); }
+    void tick()
+    {
+        lesson.errors.run([this] { lesson.form->dictationPage()->Timer1Timer(); });
+        settle();
+    }
+    // The step's pictures arrive and the entry is out.
+    void settle() { ASSERT_TRUE(lesson.picturesArrive()); }
+    void click(const char* button)
+    {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+        settle();
+    }
+    void key(QWidget* to, Qt::Key pressed)
+    {
+        QTest::keyClick(to, pressed);
+        settle();
+    }
 
     LessonWindow lesson;
 };
@@ -118,13 +134,13 @@ TEST_F(DictationPageTest, BeginRunsTheTimerAndStopHaltsIt)
     lesson.form->show();
     showDictation();
     auto* button = control<QPushButton>("Button5");
-    QTest::mouseClick(button, Qt::LeftButton);
+    click("Button5");
     EXPECT_EQ(button->text(), "Stop");
     EXPECT_TRUE(lesson.form->dictationPage()->clock().isActive());
     EXPECT_EQ(lesson.form->dictationPage()->clock().interval(), 2000);
     EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 1u);
 
-    QTest::mouseClick(button, Qt::LeftButton);
+    click("Button5");
     EXPECT_EQ(button->text(), "Begin");
     EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive());
     EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 2u);
@@ -143,7 +159,7 @@ TEST_F(DictationPageTest, ThreeStepsShowAndPlayThreeEntriesInOrder)
     list.load(lessonDir + "/files/m.txt");
     RecordingPlayer& player = lesson.form->MediaPlayer1();
 
-    QTest::mouseClick(control<QPushButton>("Button5"), Qt::LeftButton);
+    click("Button5");
     for (std::uint32_t i = 0; i < 3; ++i) {
         if (i > 0)
             tick();
@@ -174,7 +190,7 @@ TEST_F(DictationPageTest, TheWordPictureReplaysTheShownEntry)
     QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_TRUE(player.fileName().empty()) << "before any entry is shown a click plays nothing";
 
-    QTest::mouseClick(control<QPushButton>("Button5"), Qt::LeftButton);
+    click("Button5");
     tick();
     const std::string shown = lessonDir + "/voice/" + ExtractBetween(list.entry(1), '{', '}');
     ASSERT_EQ(player.fileName(), shown);
@@ -214,8 +230,10 @@ TEST(DictationPageErrors, ABadLineIsReportedOnceWithItsLineAndSkippedWhileTheNex
     lesson.form->PageControl1()->setCurrentIndex(29);
 
     QTest::mouseClick(lesson.form->findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    ASSERT_TRUE(lesson.picturesArrive());
     EXPECT_TRUE(lesson.shown.isEmpty());
     lesson.errors.run([page] { page->Timer1Timer(); });
+    ASSERT_TRUE(lesson.picturesArrive());
     ASSERT_EQ(lesson.shown.size(), 1);
     EXPECT_EQ(lesson.shown[0],
               QString::fromStdString("m.txt:2: Cannot open file " + dir.dir() + "images/kitten.jpg."));
@@ -224,8 +242,10 @@ TEST(DictationPageErrors, ABadLineIsReportedOnceWithItsLineAndSkippedWhileTheNex
     EXPECT_EQ(page->dictation().wordIndex(), 3u);
     EXPECT_TRUE(page->clock().isActive());
     lesson.errors.run([page] { page->Timer1Timer(); });  // the end of the list
+    ASSERT_TRUE(lesson.picturesArrive());
     EXPECT_EQ(lesson.form->findChild<QLabel*>("Label6")->text(), "End of the list: starting again");
     lesson.errors.run([page] { page->Timer1Timer(); });
+    ASSERT_TRUE(lesson.picturesArrive());
     EXPECT_EQ(lesson.shown.size(), 1) << "reported once in a pass";
     EXPECT_EQ(lesson.form->MediaPlayer1().fileName(), dir.dir() + "voice/a1.mp3");
     EXPECT_EQ(lesson.form->findChild<QLabel*>("Label6")->text(), "");
@@ -267,7 +287,7 @@ TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
     auto* reveal = control<QPushButton>("Button7");
     auto* right = control<QPushButton>("Button8");
     auto* wrong = control<QPushButton>("Button9");
-    QTest::mouseClick(control<QPushButton>("Button5"), Qt::LeftButton);
+    click("Button5");
     EXPECT_EQ(playing(), recordingOf(last - 2));
     EXPECT_TRUE(reveal->isVisible());
     EXPECT_FALSE(answer->isVisible());
@@ -282,7 +302,7 @@ TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
     EXPECT_TRUE(right->isVisible());
     EXPECT_TRUE(right->text().endsWith("[R]"));
     EXPECT_TRUE(wrong->text().endsWith("[W]"));
-    QTest::keyClick(lesson.form.get(), Qt::Key_R);  // the key shown on the button
+    key(lesson.form.get(), Qt::Key_R);  // the key shown on the button
     EXPECT_EQ(playing(), recordingOf(last - 1));
     EXPECT_FALSE(answer->isVisible());
 
@@ -290,12 +310,13 @@ TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
     QTest::keyClick(page(), Qt::Key_Space);
     EXPECT_TRUE(answer->isVisible());
     EXPECT_EQ(answer->text(), answerOf(last - 1));
-    QTest::keyClick(lesson.form.get(), Qt::Key_W);
+    key(lesson.form.get(), Qt::Key_W);
     EXPECT_EQ(playing(), recordingOf(last));
     // By the button, then by Enter nothing more: the answer is out.
     QTest::mouseClick(reveal, Qt::LeftButton);
     EXPECT_EQ(answer->text(), answerOf(last));
     QTest::mouseClick(wrong, Qt::LeftButton);
+    settle();
 
     // The summary: two of three wrong, in list order.
     EXPECT_EQ(control<QLabel>("Label8")->text(), "1 of 3 right");
@@ -310,23 +331,24 @@ TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
     // A wrong word clicked: heard again and shown.
     QTest::mouseClick(wrongWords->viewport(), Qt::LeftButton, {},
                       wrongWords->visualItemRect(wrongWords->item(0)).center());
+    settle();
     EXPECT_EQ(playing(), recordingOf(last - 1));
     EXPECT_EQ(answer->text(), answerOf(last - 1));
 
     // Only the wrong ones.
-    QTest::mouseClick(control<QPushButton>("Button10"), Qt::LeftButton);
+    click("Button10");
     EXPECT_EQ(playing(), recordingOf(last - 1));
-    QTest::keyClick(page(), Qt::Key_Return);
-    QTest::keyClick(lesson.form.get(), Qt::Key_R);
+    key(page(), Qt::Key_Return);
+    key(lesson.form.get(), Qt::Key_R);
     EXPECT_EQ(playing(), recordingOf(last));
-    QTest::keyClick(page(), Qt::Key_Enter);
-    QTest::keyClick(lesson.form.get(), Qt::Key_R);
+    key(page(), Qt::Key_Enter);
+    key(lesson.form.get(), Qt::Key_R);
     EXPECT_EQ(control<QLabel>("Label8")->text(), "2 of 2 right");
     EXPECT_EQ(control<QListWidget>("ListBox1")->count(), 0);
     EXPECT_FALSE(control<QPushButton>("Button10")->isEnabled());
 
     // Start again: the whole list from its first word.
-    QTest::mouseClick(control<QPushButton>("Button11"), Qt::LeftButton);
+    click("Button11");
     EXPECT_EQ(playing(), recordingOf(0));
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
 
@@ -351,7 +373,7 @@ TEST_F(DictationPageTest, LeavingThePagePausesAndComingBackGoesOn)
     lesson.form->show();
     showDictation();
     auto* button = control<QPushButton>("Button5");
-    QTest::mouseClick(button, Qt::LeftButton);
+    click("Button5");
     EXPECT_TRUE(lesson.form->dictationPage()->clock().isActive());
     lesson.form->PageControl1()->setCurrentIndex(3);
     EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive()) << "it must not speak over the letter pages";
@@ -360,7 +382,7 @@ TEST_F(DictationPageTest, LeavingThePagePausesAndComingBackGoesOn)
 
     showDictation();
     EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive()) << "coming back alone starts nothing";
-    QTest::mouseClick(button, Qt::LeftButton);
+    click("Button5");
     EXPECT_TRUE(lesson.form->dictationPage()->clock().isActive());
     EXPECT_EQ(button->text(), "Stop");
     EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 2u) << "on at the next word";
@@ -376,12 +398,12 @@ TEST_F(DictationPageTest, AtPaceZeroEnterShowsTheNextWord)
     control<QSlider>("TrackBar1")->setValue(0);
     EXPECT_EQ(control<QLabel>("Label3")->text(), "By hand: each press of Next word (or Enter) shows the next word");
     auto* button = control<QPushButton>("Button5");
-    QTest::mouseClick(button, Qt::LeftButton);
+    click("Button5");
     EXPECT_EQ(button->text(), "Next word");
     EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 1u);
-    QTest::keyClick(lesson.form->dictationPage(), Qt::Key_Return);
+    key(lesson.form->dictationPage(), Qt::Key_Return);
     EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 2u);
-    QTest::mouseClick(button, Qt::LeftButton);
+    click("Button5");
     EXPECT_EQ(lesson.form->dictationPage()->dictation().wordIndex(), 3u);
     EXPECT_FALSE(lesson.form->dictationPage()->clock().isActive());
 }

@@ -612,3 +612,109 @@ TEST(EntryFields, TheWrittenAnswerBesideTheThreeNames)
 
 }  // namespace
 }  // namespace lesson
+
+namespace lesson {
+namespace {
+
+// A view that decodes elsewhere: the pictures are ready when the test says.
+class LaterView : public FakeView {
+public:
+    void preparePictures(const std::string&, const std::string&, std::function<void()> ready) override
+    {
+        waiting = std::move(ready);
+    }
+    void arrive()
+    {
+        ASSERT_TRUE(waiting) << "no pictures were asked for";
+        auto ready = std::move(waiting);
+        waiting = nullptr;
+        ready();
+    }
+    std::function<void()> waiting;
+};
+
+class LaterDictationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.write("files/m.txt", kThreeWords);
+        dictation.loadList();
+    }
+    std::vector<std::string> presented()
+    {
+        std::vector<std::string> shown;
+        shown.swap(view.events);
+        return shown;
+    }
+
+    testing::TempDir dir;
+    LaterView view;
+    ManualClock clock;
+    PacedTimer timer{clock, 3000};
+    Dictation dictation{foldersForExecutable(dir.dir() + "Project1"), view, timer};
+};
+
+TEST_F(LaterDictationTest, AnEntryIsOutOnceItsPicturesArriveAndNoStepIsAddedMeanwhile)
+{
+    dictation.beginOrStop(2);
+    EXPECT_TRUE(dictation.stepUnderWay());
+    EXPECT_TRUE(presented().empty()) << "nothing is shown or played before the pictures";
+    EXPECT_EQ(view.progress, "Word 1 of 3");
+    EXPECT_EQ(dictation.wordIndex(), 0u);
+    // Ticks while the pictures decode add no step of their own.
+    dictation.tick();
+    dictation.tick();
+    view.arrive();
+    EXPECT_FALSE(dictation.stepUnderWay());
+    EXPECT_EQ(presented(), entry(0));
+    EXPECT_EQ(dictation.wordIndex(), 1u);
+    EXPECT_FALSE(view.waiting) << "no second step was asked for";
+
+    dictation.tick();
+    view.arrive();
+    EXPECT_EQ(presented(), entry(1));
+}
+
+TEST_F(LaterDictationTest, ABadLineIsSkippedWhenItsPicturesFailAndReportedWithTheNextEntry)
+{
+    view.failing = {"en1.jpg"};
+    dictation.beginOrStop(2);
+    view.arrive();
+    EXPECT_EQ(presented(), entry(0));
+    dictation.tick();
+    // The line's caption is shown, its picture fails; the next line is
+    // asked for in the same step, and the report comes once it is out.
+    view.arrive();
+    EXPECT_EQ(presented(), std::vector<std::string>{"caption hu1.jpg"});
+    EXPECT_TRUE(dictation.stepUnderWay());
+    try {
+        view.arrive();
+        FAIL() << "the skipped line was not reported";
+    } catch (const BadLines& bad) {
+        ASSERT_EQ(bad.lines().size(), 1u);
+        EXPECT_EQ(bad.lines()[0].number, 2u);
+        EXPECT_STREQ(bad.lines()[0].error.what(), "cannot show picture 'en1.jpg'");
+    }
+    EXPECT_EQ(presented(), entry(2));
+    EXPECT_EQ(dictation.wordIndex(), 3u);
+}
+
+TEST_F(LaterDictationTest, LeavingThePageDropsAWordOnItsWayAndGoingOnPresentsIt)
+{
+    dictation.beginOrStop(2);
+    view.arrive();
+    presented();
+    dictation.tick();
+    dictation.pause();
+    EXPECT_FALSE(dictation.stepUnderWay());
+    view.arrive();
+    EXPECT_TRUE(presented().empty()) << "it must not speak over the page the learner went to";
+    EXPECT_EQ(dictation.phase(), Dictation::Phase::Paused);
+
+    dictation.beginOrStop(2);
+    view.arrive();
+    EXPECT_EQ(presented(), entry(1));
+}
+
+}  // namespace
+}  // namespace lesson

@@ -3,6 +3,7 @@
 #include "ShippedContent.h"
 
 #include "base/FileBytes.h"
+#include "lessons/ContentNames.h"
 #include "lessons/LetterPage.h"
 #include "widgets/PictureView.h"
 
@@ -42,6 +43,7 @@ TEST_F(LetterPages, EveryPictureIsPlacedAndEveryClickPlaysItsOwnRecording)
     for (const PictureRow& row : table.rows()) {
         SCOPED_TRACE(row.control);
         lesson.form->PageControl1()->setCurrentIndex(row.page - 1);
+        ASSERT_TRUE(lesson.picturesArrive());
         PictureView* view = picture(row.page, row.control);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->geometry(), QRect(row.left, row.top, row.width, row.height));
@@ -124,6 +126,7 @@ TEST_F(LetterPages, PagesAreMadeWhenFirstShown)
 
     lesson.form->PageControl1()->setCurrentIndex(28);
     EXPECT_TRUE(yaa->picturesLoaded());
+    ASSERT_TRUE(lesson.picturesArrive());
     PictureView* letter = picture(29, "Image267");
     ASSERT_NE(letter, nullptr);
     EXPECT_TRUE(letter->isVisible());
@@ -135,10 +138,16 @@ TEST_F(LetterPages, PagesAreMadeWhenFirstShown)
     EXPECT_EQ(page(29)->findChildren<PictureView*>().size(), table.page(29).size());
 }
 
-TEST_F(LetterPages, PicturesAreKeptOnlyWhileThePageIsShown)
+TEST_F(LetterPages, PicturesAreKeptForThePageShownAndThoseBesideIt)
 {
-    auto* alif = page(1)->findChild<LetterPage*>();
-    ASSERT_NE(alif, nullptr);
+    const auto letterPage = [this](int tab) { return page(tab + 1)->findChild<LetterPage*>(); };
+    const auto prepared = [&](int tab) {
+        return QTest::qWaitFor([&] { return letterPage(tab)->picturesArrived(); }, 10000);
+    };
+    LetterPage* alif = letterPage(0);
+    ASSERT_TRUE(prepared(0));
+    ASSERT_TRUE(prepared(1)) << "the page beside the one shown is prepared once it is painted";
+    EXPECT_FALSE(letterPage(2)->picturesLoaded());
     const QList<PictureView*> views = alif->findChildren<PictureView*>();
     ASSERT_EQ(views.size(), qsizetype(table.page(1).size()));
     std::vector<QImage> shown;
@@ -147,16 +156,50 @@ TEST_F(LetterPages, PicturesAreKeptOnlyWhileThePageIsShown)
         shown.push_back(view->picture());
     }
 
-    lesson.form->PageControl1()->setCurrentIndex(1);
+    lesson.form->PageControl1()->setCurrentIndex(3);
     EXPECT_FALSE(alif->picturesLoaded());
+    EXPECT_FALSE(letterPage(1)->picturesLoaded());
     for (PictureView* view : views)
-        EXPECT_TRUE(view->picture().isNull()) << view->objectName().toStdString() << " kept while hidden";
-    EXPECT_TRUE(page(2)->findChild<LetterPage*>()->picturesLoaded());
+        EXPECT_TRUE(view->picture().isNull()) << view->objectName().toStdString() << " kept two pages away";
+    for (const int tab : {2, 3, 4})
+        EXPECT_TRUE(prepared(tab)) << "tab " << tab;
 
+    // The pictures let go were decoded into again; what the first page
+    // shows once back is what it showed before, and no copy of it changed.
     lesson.form->PageControl1()->setCurrentIndex(0);
-    EXPECT_TRUE(alif->picturesLoaded());
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(views[qsizetype(i)]->picture(), shown[i]) << views[qsizetype(i)]->objectName().toStdString();
+    ASSERT_TRUE(prepared(0));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QString name = views[qsizetype(i)]->objectName();
+        EXPECT_EQ(views[qsizetype(i)]->picture(), shown[i]) << name.toStdString();
+        EXPECT_EQ(shown[i], loadLetterPicture(letterPictureResource(name.toStdString()))) << name.toStdString();
+    }
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+}
+
+TEST_F(LetterPages, APageShownBeforeItsPicturesArePaintsAndTheyFillItIn)
+{
+    constexpr int kFarPage = 15;
+    auto* far = page(kFarPage)->findChild<LetterPage*>();
+    ASSERT_FALSE(far->picturesLoaded());
+    lesson.form->PageControl1()->setCurrentIndex(kFarPage - 1);
+    // Nothing has been delivered: arrivals come through the event loop.
+    const QList<PictureView*> views = far->findChildren<PictureView*>();
+    ASSERT_EQ(views.size(), qsizetype(table.page(kFarPage).size()));
+    for (PictureView* view : views)
+        EXPECT_TRUE(view->picture().isNull()) << view->objectName().toStdString();
+    EXPECT_FALSE(far->picturesArrived());
+    const QPixmap before = page(kFarPage)->grab();
+
+    ASSERT_TRUE(lesson.picturesArrive());
+    ASSERT_TRUE(far->picturesArrived());
+    for (PictureView* view : views) {
+        const std::string name = view->objectName().toStdString();
+        QImage expected = loadLetterPicture(letterPictureResource(name));
+        EXPECT_EQ(view->picture().size() / view->picture().devicePixelRatio(), view->size()) << name;
+        if (view->picture().devicePixelRatio() == 1)
+            EXPECT_EQ(view->picture(), expected) << name;
+    }
+    EXPECT_NE(page(kFarPage)->grab().toImage(), before.toImage()) << "the pictures reach the screen";
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
 }
 

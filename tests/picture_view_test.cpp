@@ -6,7 +6,7 @@
 
 #include "base/Jpeg.h"
 #include "base/LessonError.h"
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
 #include "widgets/PictureView.h"
 
 #include <gtest/gtest.h>

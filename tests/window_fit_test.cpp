@@ -160,7 +160,12 @@ TEST_F(WindowFit, KeyboardFocusShowsInGold)
 {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
+    // The page Begin and the slider are on, as the learner sees it.
+    for (int tab = 0; tab < form.PageControl1()->count(); ++tab) {
+        if (form.PageControl1()->widget(tab)->isAncestorOf(form.dictationPage()))
+            form.PageControl1()->setCurrentIndex(tab);
+    }
+    ASSERT_TRUE(form.dictationPage()->isVisible());
     const std::pair<const char*, std::function<QWidget*()>> controls[] = {
         {"tabs", [&] { return static_cast<QWidget*>(form.PageControl1()->tabBar()); }},
         {"Begin", [&] { return static_cast<QWidget*>(form.findChild<QPushButton*>("Button5")); }},

@@ -64,9 +64,29 @@ void PictureView::showPictureFile(const std::string& file, const PictureDecoder&
     setPicture(std::move(picture));
 }
 
+void PictureView::decodePictureFile(const std::string& file, PictureWorkers& workers, PictureDecode decode,
+                                    std::function<void(DecodedPicture)> done)
+{
+    const PictureChoice choice = choosePictureFile(file, devicePixelRatioF(), pictureFileExists);
+    workers.decode(this, choice.file, std::move(decode),
+                   [ratio = choice.ratio, done = std::move(done)](DecodedPicture decoded) {
+                       if (!decoded.error)
+                           decoded.image.setDevicePixelRatio(ratio);
+                       done(std::move(decoded));
+                   });
+}
+
 void PictureView::releasePicture()
 {
     setPicture(QImage());
+}
+
+QImage PictureView::takePicture()
+{
+    QImage picture = std::move(m_picture);
+    m_picture = QImage();
+    update();
+    return picture;
 }
 
 void PictureView::paintEvent(QPaintEvent*)

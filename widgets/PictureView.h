@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/PictureFile.h"
+#include "decoding/PictureWorkers.h"
 
 #include <QImage>
 #include <QWidget>
@@ -40,8 +41,16 @@ public:
     // is finer than 1x and the twin exists; only the one shown is decoded.
     // Throws what `decode` throws; what was shown then stays.
     void showPictureFile(const std::string& file, const PictureDecoder& decode);
+    // Has `workers` decode `file`, or its twin as showPictureFile chooses,
+    // and hands the picture, its ratio set, or the error to `done` on the
+    // window's thread; nothing is shown until `done` shows it, and nothing
+    // arrives once the view is gone.
+    void decodePictureFile(const std::string& file, PictureWorkers& workers, PictureDecode decode,
+                           std::function<void(DecodedPicture)> done);
     // Lets the decoded picture go; the control stays in place, empty.
     void releasePicture();
+    // The same, handing the picture to the caller (to reuse its memory).
+    QImage takePicture();
     const QImage& picture() const { return m_picture; }
     bool isClickable() const { return m_clickable; }
     // What a click does, for a keyboard or an assistive tool: announces

@@ -3,7 +3,7 @@
 
 #include "base/LessonError.h"
 #include "audio/RecordingPlayer.h"
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
 #include "base/Lines.h"
 #include "dictation/WordList.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/PictureLoader.h"
+#include "decoding/PictureLoader.h"
 
 #include "base/LessonError.h"
 #include "base/FileBytes.h"
@@ -36,11 +36,11 @@ QImage decodeWithQt(const std::string& bytes, const std::string& path, const cha
     return image;
 }
 
-QImage decodePicture(PictureKind kind, const std::string& bytes, const std::string& path)
+QImage decodePicture(PictureKind kind, const std::string& bytes, const std::string& path, ImageRecycler* spare)
 {
     switch (kind) {
     case PictureKind::Jpeg:
-        return decodeJpegImage(bytes, path);
+        return decodeJpegImage(bytes, path, spare);
     case PictureKind::Bitmap:
         return decodeWithQt(bytes, path, "bmp");
     case PictureKind::Icon:
@@ -57,7 +57,7 @@ QImage decodePicture(PictureKind kind, const std::string& bytes, const std::stri
 
 }  // namespace
 
-QImage decodeJpegImage(std::string_view bytes, const std::string& name)
+QImage decodeJpegImage(std::string_view bytes, const std::string& name, ImageRecycler* spare)
 {
     // Decoded in the screen's own 32-bit layout: a picture is painted again
     // at every page switch, and from 24-bit RGB Qt would convert every pixel
@@ -65,8 +65,9 @@ QImage decodeJpegImage(std::string_view bytes, const std::string& name)
     QImage image;
     decodeJpeg(
         bytes, name,
-        [&image](int width, int height) {
-            image = QImage(width, height, QImage::Format_RGB32);
+        [&image, spare](int width, int height) {
+            image = spare ? spare->take(width, height, QImage::Format_RGB32)
+                          : QImage(width, height, QImage::Format_RGB32);
             if (image.isNull())
                 throw std::bad_alloc();
             return RgbRows{image.bits(), static_cast<std::size_t>(image.bytesPerLine())};
@@ -75,14 +76,14 @@ QImage decodeJpegImage(std::string_view bytes, const std::string& name)
     return image;
 }
 
-QImage loadPicture(const std::string& path)
+QImage loadPicture(const std::string& path, ImageRecycler* spare)
 {
     const PictureKind kind = pictureKindOf(path);
     const std::string bytes = readFileBytes(path, kPictureFile);
     // A picture within the limits may still not fit in what memory is left;
     // the box must say which one.
     try {
-        return decodePicture(kind, bytes, path);
+        return decodePicture(kind, bytes, path, spare);
     } catch (const std::bad_alloc&) {
         throw LessonError(ErrorTexts::decodeOutOfMemory, {path});
     }
