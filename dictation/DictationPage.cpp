@@ -186,7 +186,9 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     connect(m_load, &QPushButton::clicked, this, m_errors.guard([this] { Button6Click(); }));
     connect(&m_timer, &QTimer::timeout, this, m_errors.guard([this] { Timer1Timer(); }));
     connect(m_wordPicture, &PictureView::activated, this, m_errors.guard([this] { Image286Click(); }));
-    connect(m_check, &QCheckBox::clicked, this, m_errors.guard([this] { CheckBox1Click(); }));
+    // Toggled, not clicked: a screen reader's Toggle action changes the box
+    // without a click, and must change the dictation all the same.
+    connect(m_check, &QCheckBox::toggled, this, m_errors.guard([this] { CheckBox1Click(); }));
     const auto stepGuard = [this](std::function<void()> handler) {
         return m_errors.guard([this, handler] { stepping(handler); });
     };

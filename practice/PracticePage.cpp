@@ -172,7 +172,12 @@ PracticePage::PracticePage(QWidget* parent, PracticeContent content, const Progr
     connect(m_start, &QPushButton::clicked, this, m_errors.guard([this] { startRound(); }));
     connect(m_replay, &QPushButton::clicked, this, m_errors.guard([this] { replay(); }));
     connect(m_next, &QPushButton::clicked, this, m_errors.guard([this] { next(); }));
-    connect(m_drills, &QButtonGroup::buttonClicked, this, [this] { saveSettings(); });
+    // Toggled, not clicked: a screen reader's Toggle action picks a drill
+    // without a click.
+    connect(m_drills, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+        if (on)
+            saveSettings();
+    });
     connect(m_limit, &QComboBox::currentIndexChanged, this, [this] { saveSettings(); });
 
     auto* gridTitle = place(new QLabel(tr("Your letters"), this), QStringLiteral("GridTitle"), {690, 16, 200, 26});

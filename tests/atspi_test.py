@@ -6,7 +6,9 @@
 # other than its name and a Press action, and pressing one plays its
 # recording (SDL's disk driver writes it to played.raw); the Dictation page's
 # controls are named; the hidden load button is not in the tree; pressing
-# Begin announces the new state and progress. Exit status 0 when all holds.
+# Begin announces the new state and progress; with each word checked, the
+# revealed answer is announced; on the Practice page, an answer's feedback is
+# announced. Exit status 0 when all holds.
 import sys
 import time
 
@@ -19,10 +21,14 @@ dump_path = sys.argv[3] if len(sys.argv) > 3 else None
 TEXTS = {
     "en": {"begin": "Begin", "stop": "Stop", "slider": "Seconds between two words", "word": "Word picture",
            "word_description": "Plays the word again", "progress": "Word 1 of", "dictation": "Dictation",
-           "guidance": "Click a picture to hear it."},
+           "guidance": "Click a picture to hear it.", "check": "Check each word", "reveal": "Show the answer",
+           "practice": "Practice", "start": "Start a round (Enter)", "choice": "Choice 1: ",
+           "feedback": ("Right!", "Not this one")},
     "hu": {"begin": "Kezdés", "stop": "Állj", "slider": "Másodperc két szó között", "word": "Szókép",
            "word_description": "Újra lejátssza a szót", "progress": "1. szó /", "dictation": "Diktálás",
-           "guidance": "Kattints egy képre, és hallgasd meg!"},
+           "guidance": "Kattints egy képre, és hallgasd meg!", "check": "Minden szó ellenőrzése",
+           "reveal": "Mutasd a választ", "practice": "Gyakorlás", "start": "Kör indítása (Enter)",
+           "choice": "1. válasz: ", "feedback": ("Helyes!", "Nem ez")},
 }[language]
 
 failures = []
@@ -205,6 +211,85 @@ if begin is not None:
     if stop is not None:
         stop.queryAction().doAction(actions_of(stop).index("Press"))
 
+
+
+def press(node):
+    actions = actions_of(node)
+    name = "Press" if "Press" in actions else ("Toggle" if "Toggle" in actions else None)
+    if name is None:
+        fail("%r has no Press or Toggle action: %r" % (node.name, actions))
+        return
+    node.queryAction().doAction(actions.index(name))
+
+
+def heard_while(do, until, seconds=10):
+    """The accessible-name changes announced while `do` runs and after it,
+    until `until(heard)` holds or the time is up."""
+    heard = []
+
+    def listener(event):
+        heard.append((event.source.getRoleName() if event.source else "", event.source.name if event.source else ""))
+
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+    do()
+    wait_for(seconds, lambda: until(heard))
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+    return heard
+
+
+def arabic(text):
+    return any("\u0600" <= c <= "\u06ff" for c in text)
+
+
+# --- The checked dictation: the revealed answer is told ----------------------
+check = shown_named("check box", TEXTS["check"]) if dictation_index is not None else None
+if dictation_index is not None and check is None:
+    fail("no check box named %r" % TEXTS["check"])
+if check is not None:
+    if not check.getState().contains(pyatspi.STATE_CHECKED):
+        press(check)
+        if not wait_for(5, lambda: check.getState().contains(pyatspi.STATE_CHECKED)):
+            fail("%r did not become checked" % TEXTS["check"])
+    begin = shown_named("push button", TEXTS["begin"])
+    if begin is None:
+        fail("no %r button after the first run" % TEXTS["begin"])
+    else:
+        press(begin)
+        if not wait_for(10, lambda: shown_named("push button", TEXTS["reveal"]) is not None):
+            fail("no %r button while a word waits for its answer; showing: %r" % (
+                TEXTS["reveal"], [(n.getRoleName(), n.name) for n, _ in walk(app) if showing(n) and n.name]))
+        else:
+            reveal = shown_named("push button", TEXTS["reveal"])
+            heard = heard_while(lambda: press(reveal), lambda h: any(arabic(name) for _, name in h))
+            if not any(arabic(name) for _, name in heard):
+                fail("the revealed answer was not announced: %r" % heard)
+        stop = shown_named("push button", TEXTS["stop"])
+        if stop is not None:
+            press(stop)
+
+# --- The Practice page: an answer's feedback is told -------------------------
+practice_tab = next((t for t in tabs if t.name == TEXTS["practice"]), None) if tabs is not None else None
+if practice_tab is None:
+    fail("no tab named %r" % TEXTS["practice"])
+else:
+    press(practice_tab)
+    if not wait_for(10, lambda: shown_named("push button", TEXTS["start"]) is not None):
+        fail("no %r button on the Practice page" % TEXTS["start"])
+    else:
+        press(shown_named("push button", TEXTS["start"]))
+        first_choice = lambda: next((n for n, _ in walk(app) if showing(n) and n.getRoleName() == "push button"
+                                     and n.name.startswith(TEXTS["choice"]) and len(n.name) > len(TEXTS["choice"])),
+                                    None)
+        if not wait_for(10, lambda: first_choice() is not None):
+            fail("no choice named %r... once a round starts" % TEXTS["choice"])
+        else:
+            choice = first_choice()
+            told = lambda h: any(name.startswith(TEXTS["feedback"]) for _, name in h)
+            heard = heard_while(lambda: press(choice), told)
+            if not told(heard):
+                fail("pressing %r announced no feedback %r: %r" % (choice.name, TEXTS["feedback"], heard))
+
 if failures:
     sys.exit(1)
-print("%s: %d pictures pressed and named, Dictation controls named, announcements heard" % (language, len(pictures)))
+print("%s: %d pictures pressed and named, Dictation controls named, announcements heard "
+      "(Begin, progress, revealed answer, practice feedback)" % (language, len(pictures)))

@@ -10,6 +10,7 @@
 
 #include "progress/AnswerLog.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -252,6 +253,25 @@ TEST(DictationPageErrors, ABadLineIsReportedOnceWithItsLineAndSkippedWhileTheNex
 }
 
 // The check through the real page, on the bundled list: its last three words.
+// A screen reader toggles the box through its accessible action, which
+// clicks nothing: the dictation must follow the box all the same.
+TEST_F(DictationPageTest, TheCheckBoxToggledByAnAssistiveToolSwitchesTheCheck)
+{
+    showDictation();
+    auto* box = control<QCheckBox>("CheckBox1");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    Dictation& dictation = lesson.form->dictationPage()->dictation();
+    for (const bool on : {true, false}) {
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(box->isChecked(), on);
+        EXPECT_EQ(dictation.checking(), on);
+    }
+}
+
 class CheckPageTest : public DictationPageTest {
 protected:
     void SetUp() override
