@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ArabicLetters.h"
 
+#include "base/Utf8.h"
+
 #include <algorithm>
 
 namespace lesson {
@@ -8,27 +10,12 @@ namespace lesson {
 std::u32string codePointsOf(std::string_view utf8)
 {
     std::u32string points;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + std::size_t(length) > utf8.size()) {
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        bool wellFormed = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + std::size_t(k)]);
-            wellFormed = wellFormed && (next >> 6) == 0x2;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!wellFormed) {
-            ++i;
-            continue;
-        }
-        points += c;
-        i += std::size_t(length);
-    }
+    forEachUtf8Char(utf8, [&points](const Utf8Char& c) {
+        // A stray byte comes as a replacement character of one byte; a
+        // replacement character the text really holds has three.
+        if (c.code != 0xFFFD || c.bytes.size() != 1)
+            points += c.code;
+    });
     return points;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/ContentNames.h"
 
-#include "lessons/Utf8.h"
+#include "base/Utf8.h"
 
 namespace lesson {
 

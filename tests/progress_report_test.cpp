@@ -40,6 +40,10 @@ TEST(ProgressReport, LettersOfAWordAsTheAlphabetListsThem)
         {"إِلَى", U"\u0627\u0644\u064A"},           // alif below, alif maqsura as ya
         {"a1.mp3 ـ", U""},                            // no Arabic letter, tatweel is none
         {"", U""},
+        // Broken UTF-8 (a list saved in a Latin-1 editor): the stray bytes
+        // are no letter, and the letters around them still count.
+        {"\xff\xe9" "بَاب" "\xc3", U"\u0628\u0627"},
+        {"\xd8" "سَد", U"\u0633\u062F"},              // a letter cut in half is none
     };
     for (const auto& c : cases) {
         const auto letters = lettersOf(c.written);
