@@ -15,6 +15,9 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLocale>
 #include <QFontMetrics>
 #include <QLabel>
@@ -198,6 +201,16 @@ QString loadStyleSheet()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// Read as the PNG it is, by Qt's own reader: an icon made from a bare file
+// name has Qt probe its content with every image plugin, loading them all
+// before the first paint.
+QIcon lessonIcon()
+{
+    QImageReader reader(QStringLiteral(":/icon/lesson.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 }  // namespace
 
 TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors, SoundDevice& sound)
@@ -219,7 +232,7 @@ TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors, SoundDev
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kWindowCaption);
     initWindowResources();
-    setWindowIcon(QIcon(QStringLiteral(":/icon/lesson.png")));
+    setWindowIcon(lessonIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kClientSize);

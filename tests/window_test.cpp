@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -211,6 +213,18 @@ TEST(Window, EveryPageHasAGuidanceLineThatCoversNoControl)
                 EXPECT_FALSE(control->geometry().intersects(guidance->geometry())) << control->objectName().toStdString();
         }
     }
+}
+
+// The taskbar shows the lesson's own icon, read from the program's resources.
+TEST(Window, CarriesTheLessonsIcon)
+{
+    LessonWindow lesson;
+    const QIcon icon = lesson.form->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(64, 64))) << icon.availableSizes().size();
+    const QImage image = icon.pixmap(QSize(64, 64)).toImage();
+    // The letter's teal tile, not an empty or default picture.
+    EXPECT_GT(image.pixelColor(32, 8).alpha(), 0);
 }
 
 TEST(Window, F1OpensTheHelpPageAndTheMenuTheAboutBox)
