@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/SoundPlugin.h"
-#include "app/TForm1.h"
+#include "LessonWindow.h"
+
 #include "audio/RecordingPlayer.h"
 #include "base/FileBytes.h"
 #include "base/Jpeg.h"
 #include "dictation/DictationPage.h"
 #include "dictation/WordList.h"
-#include "widgets/ErrorDisplay.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -24,7 +23,7 @@ namespace bench {
 // page, as the dictation benches drive it. An error box it would show is
 // printed and counted instead: a run that reported one measured something
 // else.
-class DictationWindow {
+class DictationWindow : public LessonWindow {
 public:
     DictationWindow()
     {
@@ -43,14 +42,6 @@ public:
     }
 
     lesson::DictationPage& page() { return *form.dictationPage(); }
-
-    int reported = 0;
-    lesson::ErrorDisplay errors{[this](const QString& text) {
-        ++reported;
-        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
-    }};
-    lesson::SoundDevice sound{lesson::soundPluginIn(lesson::foldersForExecutable(LESSON_DIR "/Project1").ProgramDir)};
-    lesson::TForm1 form{LESSON_DIR "/Project1", errors, sound};
 };
 
 // The work a dictation step cannot avoid: an entry's two pictures decoded

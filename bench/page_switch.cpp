@@ -6,11 +6,11 @@
 // next page (Ctrl+Tab), which the window prepared while the learner looked
 // at the page before, and to a page far away (a click on its tab), which
 // nothing prepared. Run it with QT_SCALE_FACTOR=2 for a 2x screen.
-#include "widgets/ErrorDisplay.h"
+#include "LessonWindow.h"
+#include "Measure.h"
+
 #include "widgets/PictureView.h"
 #include "tests/OffscreenApp.h"
-#include "app/SoundPlugin.h"
-#include "app/TForm1.h"
 #include "base/Jpeg.h"
 #include "lessons/ContentNames.h"
 #include "lessons/LessonContent.h"
@@ -34,13 +34,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Which picture views have painted a picture since the last clear().
@@ -118,13 +111,8 @@ double floorMs(const std::vector<const lesson::PictureRow*>& rows, double scale)
 int main(int argc, char** argv)
 {
     lesson::testing::OffscreenApp app(argc, argv);
-    int reported = 0;
-    lesson::ErrorDisplay errors([&reported](const QString& text) {
-        ++reported;
-        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
-    });
-    lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(LESSON_DIR "/Project1").ProgramDir));
-    lesson::TForm1 form(LESSON_DIR "/Project1", errors, sound);
+    bench::LessonWindow window;
+    lesson::TForm1& form = window.form;
     PaintWatch watch;
     qApp->installEventFilter(&watch);
     form.show();
@@ -174,9 +162,9 @@ int main(int argc, char** argv)
         }
     }
 
-    const double nextMs = median(next);
-    const double farMs = median(far);
-    const double floor = median(floors);
+    const double nextMs = bench::median(next);
+    const double farMs = bench::median(far);
+    const double floor = bench::median(floors);
     std::printf("page switch, key or click to every picture painted (%zu letter pages, %d rounds, device pixel "
                 "ratio %.0f)\n",
                 letterTabs.size(), kRounds, scale);
@@ -189,8 +177,8 @@ int main(int argc, char** argv)
                 farMs <= 16 ? "met" : "MISSED");
     std::printf("  ratio far page/floor                    : %7.2f  (target <= 2: %s)\n", farMs / floor,
                 farMs <= 2 * floor ? "met" : "MISSED");
-    if (reported) {
-        std::printf("  %d error box(es) reported on stderr: figures are not of a working lesson\n", reported);
+    if (window.reported) {
+        std::printf("  %d error box(es) reported on stderr: figures are not of a working lesson\n", window.reported);
         return 1;
     }
     return 0;

@@ -5,11 +5,10 @@
 // Run it with QT_SCALE_FACTOR=2 for a 2x screen.
 #include "Rss.h"
 
-#include "widgets/ErrorDisplay.h"
+#include "LessonWindow.h"
+#include "Measure.h"
 #include "widgets/PictureView.h"
 #include "tests/OffscreenApp.h"
-#include "app/SoundPlugin.h"
-#include "app/TForm1.h"
 #include "lessons/LetterPage.h"
 
 #include <QApplication>
@@ -86,27 +85,15 @@ void clickAPicture(QWidget* page)
     }
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     lesson::testing::OffscreenApp app(argc, argv);
-    int reported = 0;
-    lesson::ErrorDisplay errors([&reported](const QString& text) {
-        ++reported;
-        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
-    });
     const long atStart = bench::residentKiB();
 
-    lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(LESSON_DIR "/Project1").ProgramDir));
-    lesson::TForm1 form(LESSON_DIR "/Project1", errors, sound);
+    bench::LessonWindow window;
+    lesson::TForm1& form = window.form;
     const auto showStart = Clock::now();
     form.show();
     settle(form.PageControl1());
@@ -157,7 +144,7 @@ int main(int argc, char** argv)
         decodes.push_back(msSince(start));
     }
     const long textWindow = textWindowKiB(BENCH_TEXT_WINDOW);
-    const double switchMs = median(switches);
+    const double switchMs = bench::median(switches);
     const double growth = bench::mib(afterAll - afterShow);
     const double scale = form.devicePixelRatioF();
     const double allowed = scale > 1 ? 30 : 15;
@@ -179,12 +166,12 @@ int main(int argc, char** argv)
     std::printf("  VmRSS after %zu more switches : %7.1f MB\n", switches.size(), bench::mib(afterSwitches));
     std::printf("  switch to a page seen before : %7.2f ms median  (target < 16 ms: %s)\n", switchMs,
                 switchMs < 16 ? "met" : "MISSED");
-    std::printf("    of which a page's pictures  : %7.2f ms median  (information)\n", median(decodes));
+    std::printf("    of which a page's pictures  : %7.2f ms median  (information)\n", bench::median(decodes));
     std::printf("  show, first page             : %7.1f ms\n", firstMs);
     std::printf("  show, then every page once   : %7.1f ms\n", allMs);
     std::printf("  ratio all/first              : %7.2f  (information)\n", allMs / firstMs);
-    if (reported) {
-        std::printf("  %d error box(es) reported on stderr: figures are not of a working lesson\n", reported);
+    if (window.reported) {
+        std::printf("  %d error box(es) reported on stderr: figures are not of a working lesson\n", window.reported);
         return 1;
     }
     return 0;

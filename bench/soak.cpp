@@ -57,9 +57,14 @@ int main(int argc, char** argv)
     lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(lessonDir + "/Project1").ProgramDir));
     lesson::TForm1 form(lessonDir + "/Project1", errors, sound);
     form.show();
-    form.PageControl1()->setCurrentIndex(form.PageControl1()->count() - 1);
-    QCoreApplication::processEvents();
     lesson::DictationPage* page = form.dictationPage();
+    // Found by its page, not as the last tab: the Practice page follows it.
+    QTabWidget* tabs = form.PageControl1();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(page))
+            tabs->setCurrentIndex(i);
+    }
+    QCoreApplication::processEvents();
     const std::size_t entries = page->dictation().list().count();
     if (!shown.isEmpty() || entries == 0) {
         std::fprintf(stderr, "bench_soak: the lesson in %s does not open cleanly: %s\n", lessonDir.c_str(),

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/SoundPlugin.h"
+#include "app/TForm1.h"
+#include "base/Folders.h"
+#include "widgets/ErrorDisplay.h"
+
+#include <QString>
+
+#include <cstdio>
+
+namespace bench {
+
+// The lesson window of the build's lesson folder, made but not shown, with
+// the process's sound device. An error box it would show is printed and
+// counted instead: a run that reported one measured something else.
+struct LessonWindow {
+    int reported = 0;
+    lesson::ErrorDisplay errors{[this](const QString& text) {
+        ++reported;
+        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+    }};
+    lesson::SoundDevice sound{lesson::soundPluginIn(lesson::foldersForExecutable(LESSON_DIR "/Project1").ProgramDir)};
+    lesson::TForm1 form{LESSON_DIR "/Project1", errors, sound};
+};
+
+}  // namespace bench
