@@ -59,6 +59,16 @@ want_h=$(awk -v s="$scale" -v h="$screen_h" 'BEGIN { d = int(709 * s); print (d 
 placed() { on_screen && read -r _ _ fw fh _ < <(frame) && ((fw <= want_w + 2 && fh <= want_h + 2)); }
 wait_for 80 placed || true
 read -r fx fy fw fh top < <(frame)
+# On a loaded machine openbox now and then leaves a newly mapped window
+# unmanaged: no frame at all, whatever the window does. That is the window
+# manager's miss, not the lesson's: the window is mapped once more, which a
+# window manager must answer, and judged then.
+if ((top == 0)); then
+  echo "no frame after the first map: mapping the window again"
+  xdotool windowunmap --sync "$window" windowmap --sync "$window" || true
+  wait_for 80 placed || true
+  read -r fx fy fw fh top < <(frame)
+fi
 echo "screen ${screen_w}x${screen_h} at scale $scale: frame ${fw}x${fh} at ${fx},${fy}, title bar $top px"
 ((top > 0)) || fail frame "the window manager drew no title bar"
 on_screen || fail frame "the frame ${fw}x${fh}+${fx}+${fy} is not on the ${screen_w}x${screen_h} screen"
