@@ -7,7 +7,7 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: startup.sh <build folder>}" && pwd)
-runs=7
+runs=11
 settle=0.3
 lesson_title="Tallovan  (Hungarian Version )  Lesson 05"
 minimal_title="Bench minimal Qt window"
@@ -34,16 +34,20 @@ export SDL_AUDIODRIVER=dummy
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-# One run: prints "<us until viewable> <VmRSS kB> <CPU ms until viewable>
-# <shared libraries mapped when viewable>".
+# One run: prints "<us until viewable> <VmRSS kB> <CPU us until viewable>
+# <shared libraries mapped when viewable>". The CPU time and the libraries are
+# read by the watcher the moment the window is mapped, before the program has
+# painted or done what follows its first paint; the CPU time is the
+# scheduler's nanosecond count over the process's threads, as the process's
+# own ticks are 10 ms coarse, a ninth of what is measured.
 measure() {
   local program=$1 title=$2
   shift 2
-  local start end pid rss
+  local start end pid rss seen
   start=$(date +%s%N)
   "$program" "$@" >>"$log" 2>&1 &
   pid=$!
-  if ! "$x11_window" wait-mapped "$title" 20000 >/dev/null; then
+  if ! seen=$("$x11_window" viewable-cost "$title" 20000); then
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     echo "no window \"$title\" appeared; its output:" >&2
@@ -51,10 +55,8 @@ measure() {
     exit 1
   fi
   end=$(date +%s%N)
-  # User and system time so far, in clock ticks, and the libraries loaded.
-  local ticks libs
-  ticks=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-  libs=$(awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" | sort -u | wc -l)
+  local cpu_us libs
+  read -r _ cpu_us libs <<<"$seen"
   sleep "$settle"
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
   "$x11_window" close "$title" 5000 || true
@@ -64,7 +66,7 @@ measure() {
   done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "$(( (end - start) / 1000 )) $rss $(( ticks * 1000 / $(getconf CLK_TCK) )) $libs"
+  echo "$(( (end - start) / 1000 )) $rss $cpu_us $libs"
 }
 
 median() {
@@ -113,10 +115,10 @@ awk -v tc="$t_cpu" -v lc="$l_cpu" -v tr="$t_rss" -v tl="$text_libs" -v ll="$less
   printf "  median of paired ratios lesson/text: %5.2f  (information)\n", paired
   printf "  ratio lesson/empty window          : %5.2f  (information: the empty one never loads the fonts)\n", lu / mu
   printf "  memory lesson - empty window       : %5.1f MB  (target <= 25 MB: %s)\n", diff, diff <= 25 ? "met" : "MISSED"
-  printf "  CPU until viewable: text window %.0f ms, lesson %.0f ms (10 ms ticks)\n", tc, lc
+  printf "  CPU until viewable: text window %.1f ms, lesson %.1f ms (all threads)\n", tc / 1000, lc / 1000
   printf "  ratio lesson/text window CPU      : %5.2f  (target <= 1.2: %s)\n", lc / tc, lc <= 1.2 * tc ? "met" : "MISSED"
   printf "  ratio lesson/text window VmRSS    : %5.2f  (%.1f MB against %.1f MB; target <= 1.3 after use, see pages memory)\n", lr / tr, lr / 1024, tr / 1024
-  printf "  shared libraries mapped just after viewable: text window %d, lesson %d (the sound plugin follows the first paint)\n", tl, ll
+  printf "  shared libraries mapped when viewable: text window %d, lesson %d (the sound plugin follows the first paint)\n", tl, ll
   n = split(tall, t, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", t[i] / 1000)
   printf "  text window runs (ms):%s\n", s
   n = split(mall, m, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", m[i] / 1000)

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a real top-level window on an X server the way a desktop would:
 //   x11_window wait-mapped <title> <timeout ms>   prints ms until it is viewable
+//   x11_window viewable-cost <title> <timeout ms> prints, read the moment it is
+//                                                 viewable: ms until then, the
+//                                                 owner's CPU µs (all threads)
+//                                                 and its shared libraries
 //   x11_window close <title> <timeout ms>         asks it to close (WM_DELETE_WINDOW)
 //   x11_window ping <title> <timeout ms>          asks whether it answers (_NET_WM_PING,
 //                                                 which the window's thread answers) and
@@ -10,8 +14,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <set>
+#include <filesystem>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -59,12 +68,60 @@ Window find(Display* display, Window root, const std::string& title)
     return found;
 }
 
+// The process that owns `window`, by the id it gives itself (Qt sets it).
+long pidOf(Display* display, Window window)
+{
+    const Atom netPid = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, window, netPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        if (count == 1 && format == 32)
+            pid = *reinterpret_cast<long*>(data);
+        XFree(data);
+    }
+    return pid;
+}
+
+// The scheduler's nanosecond count over every thread of `pid`: a tenth of a
+// millisecond is lost nowhere, unlike the process's own 10 ms ticks.
+long long cpuMicroseconds(long pid)
+{
+    long long ns = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        long long onCpu = 0;
+        if (stat >> onCpu)
+            ns += onCpu;
+    }
+    return ns / 1000;
+}
+
+std::size_t sharedLibraries(long pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> libraries;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto slash = line.find('/');
+        if (slash != std::string::npos && line.find(".so", slash) != std::string::npos)
+            libraries.insert(line.substr(slash));
+    }
+    return libraries.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fputs("usage: x11_window wait-mapped|close|ping <title> <timeout ms>\n", stderr);
+        std::fputs("usage: x11_window wait-mapped|viewable-cost|close|ping <title> <timeout ms>\n", stderr);
         return 2;
     }
     const std::string command = argv[1];
@@ -78,15 +135,34 @@ int main(int argc, char** argv)
             return 1;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    // Told of every window mapped on the screen, so that the search follows
+    // the map at once rather than at the next poll.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     Window window = 0;
     while (!(window = find(display, DefaultRootWindow(display), title))) {
         if (std::chrono::steady_clock::now() - start > timeout) {
             XCloseDisplay(display);
             return 1;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        if (!XPending(display))
+            ::poll(&connection, 1, 2);
+        while (XPending(display)) {
+            XEvent ignored;
+            XNextEvent(display, &ignored);
+        }
     }
-    if (command == "wait-mapped") {
+    if (command == "viewable-cost") {
+        const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        const long pid = pidOf(display, window);
+        if (pid <= 0) {
+            std::fputs("the window names no process (_NET_WM_PID)\n", stderr);
+            XCloseDisplay(display);
+            return 1;
+        }
+        const long long cpu = cpuMicroseconds(pid);
+        std::printf("%.1f %lld %zu\n", elapsed.count(), cpu, sharedLibraries(pid));
+    } else if (command == "wait-mapped") {
         const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
         std::printf("%.1f\n", elapsed.count());
     } else if (command == "close") {
