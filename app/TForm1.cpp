@@ -239,6 +239,10 @@ TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors, SoundDev
 
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setUsesScrollButtons(true);
+    // No frame around the pages: the teal page meets the window's teal, and
+    // the style's frame, drawn again under every page shown, cost more than
+    // the page's pictures.
+    m_pages->setDocumentMode(true);
     m_pages->setElideMode(Qt::ElideNone);
     m_pages->tabBar()->setExpanding(false);
     auto* layout = new QVBoxLayout(this);

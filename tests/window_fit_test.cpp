@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -112,9 +113,7 @@ TEST_F(WindowFit, EveryControlCanBeScrolledIntoView)
 TEST_F(WindowFit, NoTabCaptionOrLabelIsClipped)
 {
     QTabBar* tabs = form.PageControl1()->tabBar();
-    QFont bold = tabs->font();
-    bold.setBold(true);  // the current tab's caption is bold
-    const QFontMetrics metrics(bold);
+    const QFontMetrics metrics(tabs->font());
     for (int i = 0; i < tabs->count(); ++i) {
         form.PageControl1()->setCurrentIndex(i);
         const QString caption = tabs->tabText(i);
@@ -139,6 +138,35 @@ TEST_F(WindowFit, NoTabCaptionOrLabelIsClipped)
         EXPECT_LE(control->fontMetrics().height(), control->contentsRect().height()) << text.toStdString();
     }
     EXPECT_GE(texts, 4);
+}
+
+// A tab that changed size when chosen or focused would move every tab after
+// it under the learner's pointer, and have the whole bar laid out again at
+// every page switch.
+TEST_F(WindowFit, TabsKeepTheirPlacesWhenThePageChanges)
+{
+    QTabWidget* pages = form.PageControl1();
+    QTabBar* tabs = pages->tabBar();
+    pages->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const auto places = [tabs] {
+        std::vector<QRect> rects;
+        for (int i = 0; i < tabs->count(); ++i)
+            rects.push_back(tabs->tabRect(i).translated(tabs->tabRect(0).topLeft() * -1));
+        return rects;
+    };
+    const std::vector<QRect> first = places();
+    for (const bool focused : {false, true}) {
+        if (focused) {
+            tabs->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        }
+        for (const int i : {1, 2, tabs->count() / 2, tabs->count() - 1, 0}) {
+            pages->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(places(), first) << "after choosing tab " << i << (focused ? " with the tab bar focused" : "");
+        }
+    }
 }
 
 // Focus must show on the teal: a focused control paints gold where the same
