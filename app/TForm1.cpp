@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -281,9 +282,18 @@ void TForm1::applySkin()
         sheet->viewport()->setAutoFillBackground(true);
         sheet->widget()->setAutoFillBackground(true);
     }
-    const QString skin = loadStyleSheet();
-    m_pages->tabBar()->setStyleSheet(skin);
-    m_helpButton->setStyleSheet(skin);
+    // The tabs are drawn by the program; the scroll arrows beside them take
+    // the tabs' colours.
+    QTabBar* tabs = m_pages->tabBar();
+    tabs->setStyle(&m_tabStyle);
+    for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
+        arrow->setStyle(&m_tabStyle);
+    QPalette arrows = tabs->palette();
+    arrows.setColor(QPalette::Button, QColor(TabStyle::kTab));
+    arrows.setColor(QPalette::ButtonText, QColor(TabStyle::kCaption));
+    arrows.setColor(QPalette::WindowText, QColor(TabStyle::kCaption));
+    tabs->setPalette(arrows);
+    m_helpButton->setStyleSheet(loadStyleSheet());
 }
 
 void TForm1::skinDictationPage()

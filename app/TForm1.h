@@ -8,6 +8,7 @@
 #include "decoding/PictureWorkers.h"
 #include "lessons/LessonContent.h"
 #include "progress/AnswerLog.h"
+#include "widgets/TabStyle.h"
 
 #include <QTabWidget>
 #include <QMargins>
@@ -110,6 +111,8 @@ private:
     // Before the pages, which it delivers to: it waits for its threads when
     // it goes, and they are gone by then.
     PictureWorkers m_pictureWorkers{spareBytesForPictures()};
+    // Outlives the tab bar it draws.
+    TabStyle m_tabStyle;
     std::unique_ptr<QTabWidget> m_pages = std::make_unique<QTabWidget>(this);
     // By tab; null for the pages that are not letter pages.
     std::vector<LetterPage*> m_letterPages;

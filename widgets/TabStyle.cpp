@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/TabStyle.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionTab>
+#include <QTabBar>
+
+namespace lesson {
+namespace {
+
+// The tab's outline: rounded at the top, open at the bottom where it meets
+// the page, and inset by `inset` so that a pen of that width lies inside.
+QPainterPath outline(const QRectF& rect, qreal inset)
+{
+    const QRectF r = rect.adjusted(inset, inset, -inset, 0);
+    const qreal radius = TabStyle::kRadius;
+    QPainterPath path;
+    path.moveTo(r.bottomLeft());
+    path.lineTo(r.left(), r.top() + radius);
+    path.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
+    path.lineTo(r.right() - radius, r.top());
+    path.arcTo(QRectF(r.right() - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
+    path.lineTo(r.bottomRight());
+    return path;
+}
+
+}  // namespace
+
+TabStyle::TabStyle() : QProxyStyle(nullptr) {}
+
+void TabStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // The tab under the pointer is drawn lighter, which needs hover events.
+    if (qobject_cast<QTabBar*>(widget))
+        widget->setAttribute(Qt::WA_Hover);
+}
+
+QSize TabStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                 const QWidget* widget) const
+{
+    const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+    if (type != CT_TabBarTab || !tab)
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // The caption's own size, the same whatever the tab's state.
+    const QSize text = tab->fontMetrics.size(Qt::TextShowMnemonic, tab->text);
+    return QSize(text.width() + 2 * (kPaddingX + 1) + kGap, text.height() + 2 * kPaddingY + 1);
+}
+
+void TabStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const
+{
+    if (!qstyleoption_cast<const QStyleOptionTab*>(option)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    switch (element) {
+    case CE_TabBarTabShape:
+        drawTabShape(option, painter);
+        return;
+    case CE_TabBarTabLabel:
+        drawTabLabel(option, painter);
+        return;
+    default:
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+}
+
+void TabStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const
+{
+    // The bar's scroll arrows: buttons in the tabs' colours.
+    const bool onTheBar = widget && (qobject_cast<const QTabBar*>(widget) ||
+                                     qobject_cast<const QTabBar*>(widget->parentWidget()));
+    if (element == PE_PanelButtonTool && onTheBar) {
+        const bool focused = option->state & State_HasFocus;
+        const qreal pen = focused ? 2 : 1;
+        painter->save();
+        painter->setPen(QPen(QColor(focused ? kFocus : kBorder), pen));
+        painter->setBrush(QColor((option->state & (State_Sunken | State_On)) ? kHovered : kTab));
+        painter->drawRect(QRectF(option->rect).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+        painter->restore();
+        return;
+    }
+    // A gold border shows focus on the bar; the pages meet the tabs with no
+    // base line between.
+    if (element == PE_FrameTabBarBase || (element == PE_FrameFocusRect && onTheBar))
+        return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void TabStyle::drawTabShape(const QStyleOption* option, QPainter* painter) const
+{
+    const bool chosen = option->state & State_Selected;
+    const bool focused = option->state & State_HasFocus;
+    const QColor fill(chosen                                 ? kChosen
+                      : (option->state & State_MouseOver)    ? kHovered
+                                                             : kTab);
+    const qreal pen = focused ? 2 : 1;
+    const QRectF rect = QRectF(option->rect).adjusted(0, 0, -kGap, 0);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(focused ? kFocus : kBorder), pen));
+    painter->setBrush(fill);
+    painter->drawPath(outline(rect, pen / 2));
+    painter->restore();
+}
+
+void TabStyle::drawTabLabel(const QStyleOption* option, QPainter* painter) const
+{
+    const auto* tab = static_cast<const QStyleOptionTab*>(option);
+    const QRect rect = option->rect.adjusted(0, 0, -kGap, 0);
+    painter->save();
+    painter->setPen(QColor(kCaption));
+    painter->drawText(rect, Qt::AlignCenter | Qt::TextShowMnemonic, tab->text);
+    painter->restore();
+}
+
+}  // namespace lesson
