@@ -386,14 +386,19 @@ void TForm1::buildPracticePage()
 
 void TForm1::keepPicturesAround(int index)
 {
+    releasePicturesAwayFrom(index);
+    if (index >= 0 && std::size_t(index) < m_letterPages.size() && m_letterPages[std::size_t(index)])
+        m_letterPages[std::size_t(index)]->loadPictures();
+    m_neighboursDue = true;
+}
+
+void TForm1::releasePicturesAwayFrom(int index)
+{
     for (std::size_t tab = 0; tab < m_letterPages.size(); ++tab) {
         LetterPage* page = m_letterPages[tab];
         if (page && std::abs(int(tab) - index) > 1)
             page->releasePictures();
     }
-    if (index >= 0 && std::size_t(index) < m_letterPages.size() && m_letterPages[std::size_t(index)])
-        m_letterPages[std::size_t(index)]->loadPictures();
-    m_neighboursDue = true;
 }
 
 std::size_t TForm1::spareBytesForPictures()
@@ -417,6 +422,14 @@ void TForm1::prepareNeighbours()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // A letter page about to be shown asks for its pictures in its own show
+    // event, which comes after this: the pages away from it let go of theirs
+    // first, so that its decoding writes into their memory, not fresh pages.
+    if (event->type() == QEvent::Show) {
+        const auto page = std::find(m_letterPages.begin(), m_letterPages.end(), watched);
+        if (page != m_letterPages.end())
+            releasePicturesAwayFrom(int(page - m_letterPages.begin()));
+    }
     if (event->type() == QEvent::Paint && m_neighboursDue) {
         const auto* sheet = static_cast<QScrollArea*>(m_pages->currentWidget());
         if (sheet && watched == sheet->widget()) {

@@ -89,6 +89,7 @@ private:
     // its pictures go.
     void keepPicturesAround(int index);
     void prepareNeighbours();
+    void releasePicturesAwayFrom(int index);
     // The pictures of one letter page on this screen: what a page leaving
     // the ones kept hands to the page that joins them.
     static std::size_t spareBytesForPictures();
