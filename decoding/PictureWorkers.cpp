@@ -2,6 +2,9 @@
 #include "decoding/PictureWorkers.h"
 
 #include <QMetaObject>
+#include <QThread>
+
+#include <algorithm>
 
 #include <new>
 
@@ -13,6 +16,11 @@ PictureWorkers::PictureWorkers(std::size_t spareBytes, int threads) : m_spare(sp
     // Kept between pages: a learner switches pages every few seconds, and
     // a thread made afresh for each would cost more than the decode.
     m_threads.setExpiryTimeout(-1);
+}
+
+int PictureWorkers::threadsBesideTheWindow()
+{
+    return std::clamp(QThread::idealThreadCount() - 1, 1, 2);
 }
 
 PictureWorkers::~PictureWorkers()

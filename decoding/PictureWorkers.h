@@ -33,10 +33,13 @@ using PictureDecode = std::function<QImage(const std::string& file, ImageRecycle
 class PictureWorkers : public QObject {
     Q_OBJECT
 public:
-    // Two threads: the letter pages show a few small pictures each, and the
-    // machines the lesson runs on have cores to spare for no more. At most
+    // At most two threads, as the letter pages show a few small pictures
+    // each, and never the window's core: on a machine of two cores, two
+    // decoding threads would take turns with the window's thread, and the
+    // page being switched to would reach the screen later for them. At most
     // `spareBytes` of pictures let go are kept for reuse.
-    explicit PictureWorkers(std::size_t spareBytes, int threads = 2);
+    explicit PictureWorkers(std::size_t spareBytes, int threads = threadsBesideTheWindow());
+    static int threadsBesideTheWindow();
     // Drops what was asked for and not started, and waits for what was.
     ~PictureWorkers() override;
 

@@ -43,9 +43,13 @@ QSize TabStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
     if (type != CT_TabBarTab || !tab)
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
-    // The caption's own size, the same whatever the tab's state.
-    const QSize text = tab->fontMetrics.size(Qt::TextShowMnemonic, tab->text);
-    return QSize(text.width() + 2 * (kPaddingX + 1) + kGap, text.height() + 2 * kPaddingY + 1);
+    // The caption's own size, the same whatever the tab's state. Measured
+    // by its advance, not laid out: a switch asks for it again.
+    QString caption = tab->text;
+    caption.remove(QLatin1Char('&'));
+    const QFontMetrics& metrics = tab->fontMetrics;
+    return QSize(metrics.horizontalAdvance(caption) + 2 * (kPaddingX + 1) + kGap,
+                 metrics.height() + 2 * kPaddingY + 1);
 }
 
 void TabStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
