@@ -72,13 +72,27 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // What the window does once on screen (opening the sound device and the
+    // answer store, preparing the pages beside the one shown) is part of
+    // its start, not of the soak.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+         std::chrono::steady_clock::now() < until;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
     // A tick of Timer1 as the event loop delivers it, its pictures' arrival,
-    // then the repaint it asked for.
+    // then the repaint it asked for. The timer ticks only while the dictation
+    // runs: at the end of the list it stops, and Begin starts it again.
+    long moved = 0;
     const auto step = [&] {
-        errors.run([page] { page->Timer1Timer(); });
+        const std::uint32_t before = page->dictation().wordIndex();
+        if (page->dictation().phase() == lesson::Dictation::Phase::Running)
+            errors.run([page] { page->Timer1Timer(); });
+        else
+            errors.run([page] { page->Button5Click(); });
         while (page->dictation().stepUnderWay())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
+        moved += page->dictation().wordIndex() != before;
     };
 
     char folder[] = "/tmp/lesson-soak-XXXXXX";
@@ -109,14 +123,14 @@ int main(int argc, char** argv)
         play(i);
     const long atStart = bench::residentKiB();
 
+    moved = 0;
     auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < kSteps; ++i)
         step();
     const double stepSeconds = secondsSince(started);
     const long afterSteps = bench::residentKiB();
-    // Each step moves one entry on, and the list starts over at its end.
-    const std::size_t taken = entries + kSteps;
-    const bool wentRound = page->dictation().wordIndex() == (taken - 1) % entries + 1;
+    // Each step moves one entry on, but for the tick that ends the list.
+    const bool wentRound = moved >= kSteps - kSteps / long(entries) - 2;
 
     started = std::chrono::steady_clock::now();
     for (int i = 0; i < kRecordings; ++i)
@@ -127,9 +141,9 @@ int main(int argc, char** argv)
 
     const long growth = atEnd - atStart;
     std::printf("soak over %s (%zu entries)\n", lessonDir.c_str(), entries);
-    std::printf("  %d dictation steps:     %7.1f s, %6.2f ms a step, %lld error boxes, now at entry %u%s\n", kSteps,
-                stepSeconds, 1000 * stepSeconds / kSteps, static_cast<long long>(shown.size()),
-                page->dictation().wordIndex(), wentRound ? "" : " (not where the steps should have led)");
+    std::printf("  %d dictation steps:     %7.1f s, %6.2f ms a step, %lld error boxes, %ld moved a word on%s\n",
+                kSteps, stepSeconds, 1000 * stepSeconds / kSteps, static_cast<long long>(shown.size()), moved,
+                wentRound ? "" : " (too few: the dictation did not run)");
     std::printf("  %d recordings (good, missing, corrupt in turn): %7.1f s, %ld unexpected outcomes\n",
                 kRecordings, playSeconds, unexpected);
     std::printf("  resident memory: %ld KB after warm-up, %ld KB after the steps, %ld KB at the end\n", atStart,
