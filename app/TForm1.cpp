@@ -293,7 +293,11 @@ void TForm1::applySkin()
     arrows.setColor(QPalette::ButtonText, QColor(TabStyle::kCaption));
     arrows.setColor(QPalette::WindowText, QColor(TabStyle::kCaption));
     tabs->setPalette(arrows);
-    m_helpButton->setStyleSheet(loadStyleSheet());
+    m_helpButton->setStyle(&m_tabStyle);
+    m_helpButton->setPalette(arrows);
+    QFont bold = m_helpButton->font();
+    bold.setBold(true);
+    m_helpButton->setFont(bold);
 }
 
 void TForm1::skinDictationPage()
@@ -312,7 +316,6 @@ void TForm1::skinDictationPage()
         box->setStyleSheet(skin);
     for (QListWidget* list : m_dictationPage->findChildren<QListWidget*>())
         list->setStyleSheet(skin);
-    m_helpButton->setStyleSheet(skin);
 }
 
 TForm1::~TForm1()

@@ -6,6 +6,8 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace lesson {
 namespace {
 
@@ -40,6 +42,11 @@ void TabStyle::polish(QWidget* widget)
 QSize TabStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                                  const QWidget* widget) const
 {
+    // The help button: its mark with room either side, like a tab's caption.
+    if (type == CT_ToolButton && widget && !qobject_cast<const QTabBar*>(widget->parentWidget())) {
+        const QSize base = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        return QSize(std::max(base.width(), contents.width() + 2 * (kPaddingX + 1)), base.height());
+    }
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
     if (type != CT_TabBarTab || !tab)
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
@@ -74,24 +81,43 @@ void TabStyle::drawControl(ControlElement element, const QStyleOption* option, Q
 void TabStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
-    // The bar's scroll arrows: buttons in the tabs' colours.
-    const bool onTheBar = widget && (qobject_cast<const QTabBar*>(widget) ||
-                                     qobject_cast<const QTabBar*>(widget->parentWidget()));
-    if (element == PE_PanelButtonTool && onTheBar) {
+    // Only the bar, its scroll arrows and the help button beside it are
+    // drawn with this style. Their buttons are in the tabs' colours, with
+    // a gold border for focus; the help button's corners are rounded like
+    // a tab's.
+    if (element == PE_PanelButtonTool) {
         const bool focused = option->state & State_HasFocus;
         const qreal pen = focused ? 2 : 1;
+        const bool onTheBar = widget && qobject_cast<const QTabBar*>(widget->parentWidget());
+        const qreal radius = onTheBar ? 0 : kRadius;
         painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, radius > 0);
         painter->setPen(QPen(QColor(focused ? kFocus : kBorder), pen));
         painter->setBrush(QColor((option->state & (State_Sunken | State_On)) ? kHovered : kTab));
-        painter->drawRect(QRectF(option->rect).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), radius,
+                                 radius);
         painter->restore();
         return;
     }
-    // A gold border shows focus on the bar; the pages meet the tabs with no
-    // base line between.
-    if (element == PE_FrameTabBarBase || (element == PE_FrameFocusRect && onTheBar))
+    // The pages meet the tabs with no base line between.
+    if (element == PE_FrameTabBarBase || element == PE_FrameFocusRect)
         return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void TabStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    // The help button opens its menu on a click; the arrow that would say so
+    // only crowds its question mark.
+    if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+        control == CC_ToolButton && button && (button->features & QStyleOptionToolButton::HasMenu)) {
+        QStyleOptionToolButton plain = *button;
+        plain.features &= ~QStyleOptionToolButton::HasMenu;
+        QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 void TabStyle::drawTabShape(const QStyleOption* option, QPainter* painter) const

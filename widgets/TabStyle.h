@@ -6,7 +6,8 @@
 
 namespace lesson {
 
-// The lesson's tabs, drawn by the program rather than by a style sheet: a
+// The lesson's tabs, and the buttons on and beside their bar, drawn by the
+// program rather than by a style sheet: a
 // pale teal tab with a dark teal border and rounded top corners, the chosen
 // one cream, the one under the pointer lighter, the focused one bordered in
 // gold. A page switch repaints the whole bar of 31 tabs, and a style sheet
@@ -35,6 +36,8 @@ public:
                      const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override;
     void polish(QWidget* widget) override;
