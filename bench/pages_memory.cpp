@@ -7,6 +7,7 @@
 
 #include "LessonWindow.h"
 #include "Measure.h"
+#include "decoding/PictureWorkers.h"
 #include "widgets/PictureView.h"
 #include "tests/OffscreenApp.h"
 #include "lessons/LetterPage.h"
@@ -116,6 +117,12 @@ int main(int argc, char** argv)
     const double walkMs = msSince(walkStart);
     const long afterAll = bench::residentKiB();
     const double allMs = firstMs + walkMs;
+    // Then a learner looking at the last page for a few seconds: what the
+    // pages let go of is handed back once the decoding has rested.
+    for (const auto until = Clock::now() + std::chrono::milliseconds(lesson::PictureWorkers::kRestBeforeGivingBackMs + 500);
+         Clock::now() < until;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const long atRest = bench::residentKiB();
 
     // Every page has been seen: each switch now is one a learner makes
     // going back, shown and painted as the event loop would.
@@ -156,12 +163,16 @@ int main(int argc, char** argv)
     std::printf("    and a picture on each played: %6.1f MB\n", bench::mib(afterAll));
     std::printf("  growth after use             : %7.1f MB  (target <= %.0f MB: %s)\n", growth, allowed,
                 growth <= allowed ? "met" : "MISSED");
+    std::printf("  the same, %d ms later at rest : %6.1f MB\n", lesson::PictureWorkers::kRestBeforeGivingBackMs + 500,
+                bench::mib(atRest));
     if (textWindow > 0) {
         const double ratio = double(afterAll) / double(textWindow);
+        const double restRatio = double(atRest) / double(textWindow);
         std::printf("  VmRSS of the text window     : %7.1f MB  (bench_minimal_window --text, same platform)\n",
                     bench::mib(textWindow));
         std::printf("  ratio after use/text window  : %7.2f  (target <= 1.3%s: %s)\n", ratio,
                     scale > 1 ? ", set for 1x" : "", ratio <= 1.3 ? "met" : "MISSED");
+        std::printf("  ratio at rest/text window    : %7.2f  (information)\n", restRatio);
     }
     std::printf("  VmRSS after %zu more switches : %7.1f MB\n", switches.size(), bench::mib(afterSwitches));
     std::printf("  switch to a page seen before : %7.2f ms median  (target < 16 ms: %s)\n", switchMs,

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <new>
 
 namespace lesson {
@@ -16,6 +20,18 @@ PictureWorkers::PictureWorkers(std::size_t spareBytes, int threads) : m_spare(sp
     // Kept between pages: a learner switches pages every few seconds, and
     // a thread made afresh for each would cost more than the decode.
     m_threads.setExpiryTimeout(-1);
+    // The pages let go of their pictures as the learner moves on; the
+    // allocator keeps what they freed, in the heaps of the threads that
+    // decoded them, until told otherwise. Told once the learner has rested
+    // on a page, never while a switch is under way.
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(kRestBeforeGivingBackMs);
+    connect(&m_rest, &QTimer::timeout, this, [this] {
+#if defined(__GLIBC__)
+        if (idle())
+            malloc_trim(0);
+#endif
+    });
 }
 
 int PictureWorkers::threadsBesideTheWindow()
@@ -50,6 +66,8 @@ void PictureWorkers::decode(QObject* receiver, std::string file, PictureDecode d
                 --m_inFlight;
                 if (target)
                     done(std::move(result));
+                if (idle())
+                    m_rest.start();
             },
             Qt::QueuedConnection);
     });

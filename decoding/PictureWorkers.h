@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <exception>
 #include <functional>
@@ -57,10 +58,15 @@ public:
     // measurements, never for the window.
     bool idle() const { return m_inFlight == 0; }
 
+    // How long the decoding rests before the memory the pictures let go of
+    // is handed back to the system.
+    static constexpr int kRestBeforeGivingBackMs = 2000;
+
 private:
     ImageRecycler m_spare;
     QThreadPool m_threads;
     int m_inFlight = 0;
+    QTimer m_rest;
 };
 
 }  // namespace lesson
