@@ -27,23 +27,33 @@
 
 namespace {
 
-std::string titleOf(Display* display, Window window)
-{
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    Atom type = 0;
+// A window property's bytes, when it has the type asked for, and the size of
+// its items (8, 16 or 32; 32-bit items come as longs).
+struct Property {
+    std::string bytes;
     int format = 0;
     unsigned long count = 0;
+};
+
+Property propertyOf(Display* display, Window window, const char* name, Atom type, long length)
+{
+    Atom actual = 0;
+    Property property;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-            Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, length, False, type, &actual,
+                           &property.format, &property.count, &after, &data) == Success &&
         data) {
-        title.assign(reinterpret_cast<char*>(data), count);
+        const std::size_t itemSize = property.format == 32 ? sizeof(long) : std::size_t(property.format / 8);
+        property.bytes.assign(reinterpret_cast<char*>(data), property.count * itemSize);
         XFree(data);
     }
-    return title;
+    return property;
+}
+
+std::string titleOf(Display* display, Window window)
+{
+    return propertyOf(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False), 1024).bytes;
 }
 
 // Depth-first search for a viewable window whose title contains `title`.
@@ -71,21 +81,12 @@ Window find(Display* display, Window root, const std::string& title)
 // The process that owns `window`, by the id it gives itself (Qt sets it).
 long pidOf(Display* display, Window window)
 {
-    const Atom netPid = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(display, window, netPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
-        data) {
-        if (count == 1 && format == 32)
-            pid = *reinterpret_cast<long*>(data);
-        XFree(data);
-    }
-    return pid;
+    const Property pid = propertyOf(display, window, "_NET_WM_PID", XA_CARDINAL, 1);
+    if (pid.count != 1 || pid.format != 32)
+        return 0;
+    long value = 0;
+    std::memcpy(&value, pid.bytes.data(), sizeof value);
+    return value;
 }
 
 // The scheduler's nanosecond count over every thread of `pid`: a tenth of a
