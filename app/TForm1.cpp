@@ -282,22 +282,13 @@ void TForm1::applySkin()
         sheet->viewport()->setAutoFillBackground(true);
         sheet->widget()->setAutoFillBackground(true);
     }
-    // The tabs are drawn by the program; the scroll arrows beside them take
-    // the tabs' colours.
+    // The tabs, their scroll arrows and the help button are drawn by the
+    // program's own style, in the same colours.
     QTabBar* tabs = m_pages->tabBar();
     tabs->setStyle(&m_tabStyle);
     for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
         arrow->setStyle(&m_tabStyle);
-    QPalette arrows = tabs->palette();
-    arrows.setColor(QPalette::Button, QColor(TabStyle::kTab));
-    arrows.setColor(QPalette::ButtonText, QColor(TabStyle::kCaption));
-    arrows.setColor(QPalette::WindowText, QColor(TabStyle::kCaption));
-    tabs->setPalette(arrows);
     m_helpButton->setStyle(&m_tabStyle);
-    m_helpButton->setPalette(arrows);
-    QFont bold = m_helpButton->font();
-    bold.setBold(true);
-    m_helpButton->setFont(bold);
 }
 
 void TForm1::skinDictationPage()

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -37,6 +38,20 @@ void TabStyle::polish(QWidget* widget)
     // The tab under the pointer is drawn lighter, which needs hover events.
     if (qobject_cast<QTabBar*>(widget))
         widget->setAttribute(Qt::WA_Hover);
+    // The scroll arrows and the help button's mark in the captions' colour
+    // (the window's text is cream on its teal), the mark bold.
+    if (qobject_cast<QTabBar*>(widget) || qobject_cast<QToolButton*>(widget)) {
+        QPalette colours = widget->palette();
+        colours.setColor(QPalette::Button, QColor(kTab));
+        colours.setColor(QPalette::ButtonText, QColor(kCaption));
+        colours.setColor(QPalette::WindowText, QColor(kCaption));
+        widget->setPalette(colours);
+    }
+    if (qobject_cast<QToolButton*>(widget)) {
+        QFont bold = widget->font();
+        bold.setBold(true);
+        widget->setFont(bold);
+    }
 }
 
 QSize TabStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
