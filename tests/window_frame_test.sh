@@ -27,9 +27,20 @@ make_lesson "$series/lesson5" with-content
 export XDG_DATA_HOME="$series/data" XDG_CONFIG_HOME="$series/config" SDL_AUDIODRIVER=dummy
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-wm_pid=$!
-wait_for 50 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail openbox "the window manager did not start"
+# Now and then openbox cannot open the display it was just given ("Failed to
+# open the display from the DISPLAY environment variable") and exits; the
+# window would then be judged with no window manager at all. It is running
+# once its own process is and it has announced itself on the root window
+# (xprop prints "not found" with a success status, so its words are read).
+wm_running() { kill -0 "$wm_pid" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for _ in 1 2 3; do
+  openbox --sm-disable --config-file /dev/null >"$series/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 50 wm_running && break
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+done
+wm_running || { fail openbox "the window manager did not start: $(cat "$series/openbox.log")"; exit 1; }
 
 QT_SCALE_FACTOR=$scale "$series/lesson5/Project1" 2>"$series/stderr" &
 lesson_pid=$!
@@ -59,12 +70,11 @@ want_h=$(awk -v s="$scale" -v h="$screen_h" 'BEGIN { d = int(709 * s); print (d 
 placed() { on_screen && read -r _ _ fw fh _ < <(frame) && ((fw <= want_w + 2 && fh <= want_h + 2)); }
 wait_for 80 placed || true
 read -r fx fy fw fh top < <(frame)
-# On a loaded machine openbox now and then leaves a newly mapped window
-# unmanaged: no frame at all, whatever the window does. That is the window
-# manager's miss, not the lesson's: the window is mapped once more, which a
-# window manager must answer, and judged then.
+# A window with no frame at all is the window manager's miss, not the
+# lesson's: the window is mapped once more, which a window manager must
+# answer, and judged then.
 if ((top == 0)); then
-  echo "no frame after the first map: mapping the window again"
+  echo "no frame after the first map (openbox $(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone)): mapping the window again"
   xdotool windowunmap --sync "$window" windowmap --sync "$window" || true
   wait_for 80 placed || true
   read -r fx fy fw fh top < <(frame)
