@@ -29,7 +29,6 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>

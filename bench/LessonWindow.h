@@ -6,11 +6,20 @@
 #include "base/Folders.h"
 #include "widgets/ErrorDisplay.h"
 
+#include <QCoreApplication>
 #include <QString>
 
+#include <chrono>
 #include <cstdio>
 
 namespace bench {
+
+// Lets the event loop run for `time`, as it does while the learner looks.
+inline void letEventsRun(std::chrono::milliseconds time)
+{
+    for (const auto until = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < until;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
 
 // The lesson window of the build's lesson folder, made but not shown, with
 // the process's sound device. An error box it would show is printed and

@@ -101,8 +101,7 @@ int main(int argc, char** argv)
     const double firstMs = msSince(showStart);
     // What the window does once on screen (opening the audio device) is part
     // of the start.
-    for (const auto until = Clock::now() + std::chrono::milliseconds(300); Clock::now() < until;)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    bench::letEventsRun(std::chrono::milliseconds(300));
     const long afterShow = bench::residentKiB();
 
     QTabWidget* pages = form.PageControl1();
@@ -119,9 +118,7 @@ int main(int argc, char** argv)
     const double allMs = firstMs + walkMs;
     // Then a learner looking at the last page for a few seconds: what the
     // pages let go of is handed back once the decoding has rested.
-    for (const auto until = Clock::now() + std::chrono::milliseconds(lesson::PictureWorkers::kRestBeforeGivingBackMs + 500);
-         Clock::now() < until;)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    bench::letEventsRun(std::chrono::milliseconds(lesson::PictureWorkers::kRestBeforeGivingBackMs + 500));
     const long atRest = bench::residentKiB();
 
     // Every page has been seen: each switch now is one a learner makes

@@ -6,6 +6,7 @@
 //   bench_soak [lesson folder]      (the build's generated lesson by default)
 // Exits non-zero when a step shows an error, a recording does other than
 // expected, or, outside a sanitizer build, memory grows by 2 MB or more.
+#include "LessonWindow.h"
 #include "Rss.h"
 
 #include "widgets/ErrorDisplay.h"
@@ -75,9 +76,7 @@ int main(int argc, char** argv)
     // What the window does once on screen (opening the sound device and the
     // answer store, preparing the pages beside the one shown) is part of
     // its start, not of the soak.
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-         std::chrono::steady_clock::now() < until;)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    bench::letEventsRun(std::chrono::milliseconds(500));
 
     // A tick of Timer1 as the event loop delivers it, its pictures' arrival,
     // then the repaint it asked for. The timer ticks only while the dictation

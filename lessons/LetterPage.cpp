@@ -86,6 +86,9 @@ void LetterPage::loadPictures()
 
 void LetterPage::releasePictures()
 {
+    // Asked again at every switch for every page away from the one shown.
+    if (!m_loaded)
+        return;
     m_loaded = false;
     m_awaited = 0;
     ++m_round;

@@ -18,10 +18,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
-#include <filesystem>
-#include <cstring>
 #include <string>
 #include <thread>
 

@@ -28,6 +28,14 @@ QPainterPath outline(const QRectF& rect, qreal inset)
     return path;
 }
 
+// The border of a tab or a button on the bar: gold and wider with focus.
+QPen borderFor(QStyle::State state, qreal* width)
+{
+    const bool focused = state & QStyle::State_HasFocus;
+    *width = focused ? 2 : 1;
+    return QPen(QColor(focused ? TabStyle::kFocus : TabStyle::kBorder), *width);
+}
+
 }  // namespace
 
 TabStyle::TabStyle() : QProxyStyle(nullptr) {}
@@ -101,13 +109,13 @@ void TabStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     // a gold border for focus; the help button's corners are rounded like
     // a tab's.
     if (element == PE_PanelButtonTool) {
-        const bool focused = option->state & State_HasFocus;
-        const qreal pen = focused ? 2 : 1;
+        qreal pen = 1;
+        const QPen border = borderFor(option->state, &pen);
         const bool onTheBar = widget && qobject_cast<const QTabBar*>(widget->parentWidget());
         const qreal radius = onTheBar ? 0 : kRadius;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, radius > 0);
-        painter->setPen(QPen(QColor(focused ? kFocus : kBorder), pen));
+        painter->setPen(border);
         painter->setBrush(QColor((option->state & (State_Sunken | State_On)) ? kHovered : kTab));
         painter->drawRoundedRect(QRectF(option->rect).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), radius,
                                  radius);
@@ -137,16 +145,15 @@ void TabStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
 
 void TabStyle::drawTabShape(const QStyleOption* option, QPainter* painter) const
 {
-    const bool chosen = option->state & State_Selected;
-    const bool focused = option->state & State_HasFocus;
-    const QColor fill(chosen                                 ? kChosen
-                      : (option->state & State_MouseOver)    ? kHovered
-                                                             : kTab);
-    const qreal pen = focused ? 2 : 1;
+    const QColor fill((option->state & State_Selected)    ? kChosen
+                      : (option->state & State_MouseOver) ? kHovered
+                                                          : kTab);
+    qreal pen = 1;
+    const QPen border = borderFor(option->state, &pen);
     const QRectF rect = QRectF(option->rect).adjusted(0, 0, -kGap, 0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(QColor(focused ? kFocus : kBorder), pen));
+    painter->setPen(border);
     painter->setBrush(fill);
     painter->drawPath(outline(rect, pen / 2));
     painter->restore();
