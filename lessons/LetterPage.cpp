@@ -9,18 +9,19 @@
 #include "decoding/PictureLoader.h"
 #include "decoding/PictureWorkers.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace lesson {
 
 QImage loadLetterPicture(const std::string& resource, ImageRecycler* spare)
 {
-    QFile file(QString::fromStdString(resource));
-    if (!file.open(QIODevice::ReadOnly))
+    // The compressed bytes stay in the program itself and are decoded from
+    // where they lie there, not from a copy: each page shown again reads
+    // them anew.
+    const QResource file(QString::fromStdString(resource));
+    if (!file.isValid())
         throw cannotOpenFile(resource);
-    // The compressed bytes stay in the program itself: reading them again
-    // each time the page is shown costs little beside the decoding.
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.uncompressedData();
     return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource, spare);
 }
 
