@@ -16,8 +16,8 @@
 #include <QListWidget>
 #include <QFile>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QLocale>
 #include <QFontMetrics>
 #include <QLabel>
@@ -201,14 +201,19 @@ QString loadStyleSheet()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Read as the PNG it is, by Qt's own reader: an icon made from a bare file
-// name has Qt probe its content with every image plugin, loading them all
-// before the first paint.
+// Bare pixels, drawn by the build: an image reader, even told the format,
+// first looks through the image plugins' folder, which cost a start-up more
+// than the rest of the icon.
 QIcon lessonIcon()
 {
-    QImageReader reader(QStringLiteral(":/icon/lesson.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    constexpr int kSize = LESSON_WINDOW_ICON_SIZE;
+    const QByteArray pixels = QResource(QStringLiteral(":/icon/lesson.rgba")).uncompressedData();
+    if (pixels.size() != qsizetype(kSize) * kSize * 4)
+        return {};
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), kSize, kSize, kSize * 4,
+                       QImage::Format_RGBA8888_Premultiplied);
+    // Converted to the screen's layout, a copy that outlives `pixels`.
+    return QIcon(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "base/LessonError.h"
 #include "lessons/LessonLetters.h"
 
-#include <QFile>
+#include <QResource>
 
 // The tables live in a static library; naming them here makes the linker
 // keep them. Q_INIT_RESOURCE must be used outside any namespace.
@@ -16,14 +16,6 @@ static void initTableResources()
 namespace lesson {
 namespace {
 
-QByteArray tableText(const QString& resource)
-{
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpenFile(resource.toStdString());
-    return file.readAll();
-}
-
 std::string_view view(const QByteArray& bytes)
 {
     return std::string_view(bytes.constData(), std::size_t(bytes.size()));
@@ -31,12 +23,20 @@ std::string_view view(const QByteArray& bytes)
 
 }  // namespace
 
+QByteArray builtInFile(const std::string& path)
+{
+    const QResource file(QString::fromStdString(path));
+    if (!file.isValid())
+        throw cannotOpenFile(path);
+    return file.uncompressedData();
+}
+
 LessonContent loadLessonContent()
 {
     initTableResources();
     // The paths lesson_tables.qrc gives the tables.
-    const QByteArray table = tableText(QStringLiteral(":/lessons/letter-pages.tsv"));
-    const QByteArray pages = tableText(QStringLiteral(":/lessons/pages.tsv"));
+    const QByteArray table = builtInFile(":/lessons/letter-pages.tsv");
+    const QByteArray pages = builtInFile(":/lessons/pages.tsv");
     LessonContent content{LessonTable::parse(view(table)), PageList::parse(view(pages))};
     content.pages.checkAgainst(content.table);
     return content;
@@ -48,7 +48,7 @@ ConfusableLetters loadConfusableLetters(const LessonTable& table)
     std::vector<std::string> letters;
     for (const LessonLetter& letter : lessonLetters(table))
         letters.push_back(letter.letter);
-    const QByteArray text = tableText(QStringLiteral(":/lessons/confusable-letters.tsv"));
+    const QByteArray text = builtInFile(":/lessons/confusable-letters.tsv");
     return ConfusableLetters::parse(view(text), letters);
 }
 

@@ -5,6 +5,10 @@
 #include "lessons/LessonTable.h"
 #include "lessons/PageList.h"
 
+#include <QByteArray>
+
+#include <string>
+
 namespace lesson {
 
 // The lesson's content tables as the program carries them compiled in: the
@@ -13,6 +17,11 @@ struct LessonContent {
     LessonTable table;
     PageList pages;
 };
+
+// The bytes of a file the program carries compiled in (":/..."), read where
+// they lie in the program when they are stored unpacked, never copied then.
+// Throws the learner's error text when there is no such file.
+QByteArray builtInFile(const std::string& path);
 
 // Reads both tables and checks them against each other. Throws LessonError
 // when a table is missing, malformed, or the two disagree.

@@ -5,23 +5,19 @@
 #include "widgets/ErrorDisplay.h"
 #include "base/LessonError.h"
 #include "lessons/ContentNames.h"
+#include "lessons/LessonContent.h"
 #include "widgets/PictureView.h"
 #include "decoding/PictureLoader.h"
 #include "decoding/PictureWorkers.h"
 
-#include <QResource>
 
 namespace lesson {
 
 QImage loadLetterPicture(const std::string& resource, ImageRecycler* spare)
 {
-    // The compressed bytes stay in the program itself and are decoded from
-    // where they lie there, not from a copy: each page shown again reads
-    // them anew.
-    const QResource file(QString::fromStdString(resource));
-    if (!file.isValid())
-        throw cannotOpenFile(resource);
-    const QByteArray bytes = file.uncompressedData();
+    // The JPEG bytes stay in the program itself and are decoded where they
+    // lie there, not from a copy: each page shown again reads them anew.
+    const QByteArray bytes = builtInFile(resource);
     return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource, spare);
 }
 

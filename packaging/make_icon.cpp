@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4) {
-        std::fputs("usage: make_icon <output dir> <name> <png size>...\n", stderr);
+        std::fputs("usage: make_icon <output dir> <name> <window icon size> <png size>...\n", stderr);
         return 2;
     }
     try {
@@ -141,7 +141,16 @@ int main(int argc, char** argv)
         const QPainterPath letter = letterOutline();
         QDir().mkpath(dir);
         write(dir + "/" + name + ".svg", svgIcon(letter).toUtf8());
-        for (const QString& size : args.mid(3)) {
+        // The window's own icon as bare premultiplied RGBA bytes: read by
+        // the program at start-up with no image reader, whose search for
+        // format plugins cost more than the rest of building the icon.
+        const QString windowSize = args[3];
+        QDir().mkpath(dir + "/" + windowSize);
+        const QImage window =
+            pngIcon(letter, windowSize.toInt()).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        write(dir + "/" + windowSize + "/" + name + ".rgba",
+              QByteArray(reinterpret_cast<const char*>(window.constBits()), window.sizeInBytes()));
+        for (const QString& size : args.mid(4)) {
             QDir().mkpath(dir + "/" + size);
             const QString path = dir + "/" + size + "/" + name + ".png";
             if (!pngIcon(letter, size.toInt()).save(path, "PNG"))

@@ -215,16 +215,33 @@ TEST(Window, EveryPageHasAGuidanceLineThatCoversNoControl)
     }
 }
 
-// The taskbar shows the lesson's own icon, read from the program's resources.
+// The taskbar shows the lesson's own icon, read from the program's resources
+// as bare pixels: the same picture as the installed icon of that size, in
+// the right byte order and with its soft edges.
 TEST(Window, CarriesTheLessonsIcon)
 {
     LessonWindow lesson;
     const QIcon icon = lesson.form->windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_TRUE(icon.availableSizes().contains(QSize(64, 64))) << icon.availableSizes().size();
-    const QImage image = icon.pixmap(QSize(64, 64)).toImage();
+    const QImage shown = icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = QImage(QStringLiteral(WINDOW_ICON_PNG)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(drawn.size(), QSize(64, 64));
     // The letter's teal tile, not an empty or default picture.
-    EXPECT_GT(image.pixelColor(32, 8).alpha(), 0);
+    EXPECT_GT(shown.pixelColor(32, 8).alpha(), 0);
+    int differing = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QColor a = shown.pixelColor(x, y);
+            const QColor b = drawn.pixelColor(x, y);
+            // Premultiplied and back may move a faint edge pixel by a step.
+            if (std::abs(a.alpha() - b.alpha()) > 1 ||
+                (b.alpha() > 32 && (std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
+                                    std::abs(a.blue() - b.blue()) > 2)))
+                ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Window, F1OpensTheHelpPageAndTheMenuTheAboutBox)
