@@ -20,6 +20,7 @@
 #include <QResource>
 #include <QLocale>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -121,23 +122,41 @@ std::vector<QRect> placesOf(const QWidget& page)
     return places;
 }
 
-// The guidance line of a page, where it covers no control: as wide as its
-// text, wrapped onto a second line where the text is longer than that.
-QLabel* addGuidance(QWidget* page, const char* text, const std::vector<QRect>& controls)
-{
-    auto* line = new QLabel(QCoreApplication::translate("lesson::TForm1", text), page);
-    line->setObjectName(QStringLiteral("Guidance"));
-    QFont font = line->font();
-    font.setPixelSize(16);
-    font.setBold(true);
-    line->setFont(font);
-    line->setWordWrap(true);
-    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int width = std::min(QFontMetrics(font).horizontalAdvance(line->text()) + 8, kGuidanceWidth);
-    const int height = std::max(kGuidanceLine, line->heightForWidth(width));
-    line->setGeometry(guidancePlace(controls, QSize(width, height)));
-    return line;
-}
+// The guidance lines of the pages, each where it covers no control: as wide
+// as its text, wrapped onto a second line where the text is longer than that.
+// Every letter page says the same line, so a text is measured once: laying
+// the wrapped line out again for each of them cost the start-up almost a
+// millisecond.
+class GuidanceLines {
+public:
+    QLabel* add(QWidget* page, const char* text, const std::vector<QRect>& controls)
+    {
+        auto* line = new QLabel(QCoreApplication::translate("lesson::TForm1", text), page);
+        line->setObjectName(QStringLiteral("Guidance"));
+        line->setFont(m_font);
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QSize& size = m_sizes[line->text()];
+        if (size.isEmpty()) {
+            const int width = std::min(QFontMetrics(m_font).horizontalAdvance(line->text()) + 8, kGuidanceWidth);
+            size = QSize(width, std::max(kGuidanceLine, line->heightForWidth(width)));
+        }
+        line->setGeometry(guidancePlace(controls, size));
+        return line;
+    }
+
+private:
+    static QFont guidanceFont()
+    {
+        QFont font = QApplication::font("QLabel");
+        font.setPixelSize(16);
+        font.setBold(true);
+        return font;
+    }
+
+    const QFont m_font = guidanceFont();
+    QHash<QString, QSize> m_sizes;
+};
 
 QSize extentOf(const QWidget& page)
 {
@@ -324,6 +343,7 @@ void TForm1::buildPages()
     const LetterPage::Activate play = [this](const std::string& sound) {
         m_errors.run([&] { m_player.play(recordingPath(m_folders, sound)); });
     };
+    GuidanceLines guidance;
     // The tabs' captions follow the interface's language.
     const bool hungarian = QLocale().language() == QLocale::Hungarian;
     for (const PageEntry& entry : m_content.pages.pages()) {
@@ -333,7 +353,7 @@ void TForm1::buildPages()
         case PageKind::Letter: {
             const auto rows = m_content.table.page(entry.letterPage);
             auto* page = new LetterPage(nullptr, rows, m_errors, m_pictureWorkers, play);
-            addGuidance(page, kLetterGuidance, placesOf(rows));
+            guidance.add(page, kLetterGuidance, placesOf(rows));
             sheet = sheetFor(page, entry.sheet, extentOf(rows));
             toolTip = letterTabToolTip(rows);
             m_letterPages.resize(std::size_t(m_pages->count()) + 1, nullptr);
@@ -342,7 +362,7 @@ void TForm1::buildPages()
         }
         case PageKind::Dictation:
             m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors, m_pictureWorkers);
-            addGuidance(m_dictationPage, kDictationGuidance, placesOf(*m_dictationPage));
+            guidance.add(m_dictationPage, kDictationGuidance, placesOf(*m_dictationPage));
             sheet = sheetFor(m_dictationPage, entry.sheet, extentOf(*m_dictationPage));
             break;
         case PageKind::Practice:
@@ -378,7 +398,7 @@ void TForm1::buildPracticePage()
     m_practicePage->setGeometry(QRect(QPoint(0, kPracticeTop), PracticePage::kExtent));
     m_practicePage->setSkin(loadStyleSheet());
     m_practicePage->setAutoFillBackground(true);
-    addGuidance(holder, kPracticeGuidance, {m_practicePage->geometry()})->show();
+    GuidanceLines().add(holder, kPracticeGuidance, {m_practicePage->geometry()})->show();
     m_practicePage->show();
 }
 
