@@ -166,24 +166,6 @@ QSize extentOf(const QWidget& page)
     return QSize(extent.right() + 1, extent.bottom() + 1) + kPageMargin;
 }
 
-// A page in a scroll area of its own: on a screen smaller than the design
-// size (a laptop with a panel, 150 % scaling) the page scrolls instead of
-// being cut, while the tabs stay in view. The scroll area is the tab's sheet
-// and carries its name; the page inside keeps its class and its controls.
-QScrollArea* sheetFor(QWidget* page, const std::string& name, QSize extent)
-{
-    auto* sheet = new QScrollArea;
-    sheet->setObjectName(QString::fromStdString(name));
-    sheet->setFrameShape(QFrame::NoFrame);
-    // Tab goes straight from the tabs to the page's controls, each of which
-    // shows its focus; the scroll area brings the focused one into view.
-    sheet->setFocusPolicy(Qt::NoFocus);
-    sheet->setWidgetResizable(true);
-    page->setMinimumSize(extent);
-    sheet->setWidget(page);
-    return sheet;
-}
-
 // Where a window of `outer` size (frame included) goes on `available`:
 // centred, shrunk to the area where the area is smaller, never outside it.
 QRect placeOn(const QRect& available, QSize outer)
@@ -299,12 +281,8 @@ void TForm1::applySkin()
     setAutoFillBackground(true);
     QPalette page = teal;
     page.setColor(QPalette::Window, QColor(0x0c, 0x7f, 0x7b));
-    for (int i = 0; i < m_pages->count(); ++i) {
-        auto* sheet = static_cast<QScrollArea*>(m_pages->widget(i));
-        sheet->setPalette(page);
-        sheet->viewport()->setAutoFillBackground(true);
-        sheet->widget()->setAutoFillBackground(true);
-    }
+    for (int i = 0; i < m_pages->count(); ++i)
+        sheet(i)->setPalette(page);
     // The tabs, their scroll arrows and the help button are drawn by the
     // program's own style, in the same colours.
     QTabBar* tabs = m_pages->tabBar();
@@ -343,18 +321,21 @@ void TForm1::buildPages()
     const LetterPage::Activate play = [this](const std::string& sound) {
         m_errors.run([&] { m_player.play(recordingPath(m_folders, sound)); });
     };
-    GuidanceLines guidance;
+    // Shared by the sheets, which add their lines when first shown.
+    const auto guidance = std::make_shared<GuidanceLines>();
     // The tabs' captions follow the interface's language.
     const bool hungarian = QLocale().language() == QLocale::Hungarian;
     for (const PageEntry& entry : m_content.pages.pages()) {
-        QWidget* sheet = nullptr;
+        PageSheet* sheet = nullptr;
         QString toolTip;
         switch (entry.kind) {
         case PageKind::Letter: {
             const auto rows = m_content.table.page(entry.letterPage);
             auto* page = new LetterPage(nullptr, rows, m_errors, m_pictureWorkers, play);
-            guidance.add(page, kLetterGuidance, placesOf(rows));
-            sheet = sheetFor(page, entry.sheet, extentOf(rows));
+            sheet = new PageSheet(page, QString::fromStdString(entry.sheet), extentOf(rows),
+                                  [guidance, places = placesOf(rows)](QWidget& shown) {
+                                      guidance->add(&shown, kLetterGuidance, places);
+                                  });
             toolTip = letterTabToolTip(rows);
             m_letterPages.resize(std::size_t(m_pages->count()) + 1, nullptr);
             m_letterPages.back() = page;
@@ -362,15 +343,18 @@ void TForm1::buildPages()
         }
         case PageKind::Dictation:
             m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors, m_pictureWorkers);
-            guidance.add(m_dictationPage, kDictationGuidance, placesOf(*m_dictationPage));
-            sheet = sheetFor(m_dictationPage, entry.sheet, extentOf(*m_dictationPage));
+            sheet = new PageSheet(m_dictationPage, QString::fromStdString(entry.sheet), extentOf(*m_dictationPage),
+                                  [guidance](QWidget& shown) {
+                                      guidance->add(&shown, kDictationGuidance, placesOf(shown));
+                                  });
             break;
         case PageKind::Practice:
             if (m_practiceTab >= 0)
                 throw LessonError("Page list: " + entry.sheet + " is a second practice page");
             // An empty sheet until the learner first opens it: the page and
             // what it reads cost the start-up nothing.
-            sheet = sheetFor(new QWidget, entry.sheet, PracticePage::kExtent + QSize(0, kPracticeTop));
+            sheet = new PageSheet(new QWidget, QString::fromStdString(entry.sheet),
+                                  PracticePage::kExtent + QSize(0, kPracticeTop));
             break;
         }
         const int tab = m_pages->addTab(sheet, QString::fromStdString(entry.captionIn(hungarian)));
@@ -378,7 +362,7 @@ void TForm1::buildPages()
             m_practiceTab = tab;
         m_pages->setTabToolTip(tab, toolTip);
         // Its first paint is when the pages beside it are prepared.
-        static_cast<QScrollArea*>(sheet)->widget()->installEventFilter(this);
+        sheet->page()->installEventFilter(this);
     }
     m_letterPages.resize(std::size_t(m_pages->count()), nullptr);
     if (!m_dictationPage)
@@ -393,13 +377,18 @@ void TForm1::buildPracticePage()
                             readRecordingSayings(m_folders.VoiceDir));
     // Made inside the sheet's empty page, below a guidance line like every
     // other page's.
-    QWidget* holder = static_cast<QScrollArea*>(m_pages->widget(m_practiceTab))->widget();
+    QWidget* holder = sheet(m_practiceTab)->page();
     m_practicePage = new PracticePage(holder, std::move(content), m_folders, m_player, m_errors, m_practiceStore);
     m_practicePage->setGeometry(QRect(QPoint(0, kPracticeTop), PracticePage::kExtent));
     m_practicePage->setSkin(loadStyleSheet());
     m_practicePage->setAutoFillBackground(true);
     GuidanceLines().add(holder, kPracticeGuidance, {m_practicePage->geometry()})->show();
     m_practicePage->show();
+}
+
+PageSheet* TForm1::sheet(int tab) const
+{
+    return static_cast<PageSheet*>(m_pages->widget(tab));
 }
 
 void TForm1::keepPicturesAround(int index)
@@ -449,8 +438,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             releasePicturesAwayFrom(int(page - m_letterPages.begin()));
     }
     if (event->type() == QEvent::Paint && m_neighboursDue) {
-        const auto* sheet = static_cast<QScrollArea*>(m_pages->currentWidget());
-        if (sheet && watched == sheet->widget()) {
+        const PageSheet* shown = sheet(m_pages->currentIndex());
+        if (shown && watched == shown->page()) {
             m_neighboursDue = false;
             // Queued: the page reaches the screen first.
             QTimer::singleShot(0, this, [this] { prepareNeighbours(); });

@@ -8,6 +8,7 @@
 #include "decoding/PictureWorkers.h"
 #include "lessons/LessonContent.h"
 #include "progress/AnswerLog.h"
+#include "widgets/PageSheet.h"
 #include "widgets/TabStyle.h"
 
 #include <QTabWidget>
@@ -53,6 +54,9 @@ public:
 
     const ProgramFolders& folders() const { return m_folders; }
     QTabWidget* PageControl1() const { return m_pages.get(); }
+    // The sheet of the page at `tab`, which holds the page in its scroll
+    // area once shown; null past the last tab.
+    PageSheet* sheet(int tab) const;
     DictationPage* dictationPage() const { return m_dictationPage; }
     // Made when its tab is first shown: nothing before.
     PracticePage* practicePage() const { return m_practicePage; }

@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -120,8 +119,8 @@ int main(int argc, char** argv)
         // First shows: a letter page never shown before, then the Practice page.
         double start = now();
         tabs->setCurrentIndex(5);
-        // The tab is a scroll area; the page inside is what gets painted.
-        QWidget* letterPage = static_cast<QScrollArea*>(tabs->widget(5))->widget();
+        // The page inside the tab's sheet is what gets painted.
+        QWidget* letterPage = form.sheet(5)->page();
         const double letterShowMs = (paintedAt(letterPage, start) - start) * 1000;
         start = now();
         tabs->setCurrentIndex(practiceTab);

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QScrollArea>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
@@ -87,7 +86,9 @@ TEST_P(Translated, DictationPageTexts)
             dictationTab = i;
     }
     EXPECT_EQ(form.PageControl1()->tabText(dictationTab), QString::fromUtf8(e.dictationTab));
-    const QWidget* firstPage = static_cast<QScrollArea*>(form.PageControl1()->widget(0))->widget();
+    // A page's guidance line is made when the page is first shown.
+    form.PageControl1()->setCurrentIndex(0);
+    const QWidget* firstPage = form.sheet(0)->page();
     EXPECT_EQ(labelText(*firstPage, "Guidance"), QString::fromUtf8(e.letterGuidance));
     // The window's own caption is the same in every language.
     EXPECT_EQ(form.windowTitle(), kWindowCaption);

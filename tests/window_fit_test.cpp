@@ -76,10 +76,10 @@ TEST_F(WindowFit, EveryControlCanBeScrolledIntoView)
     for (int i = 0; i < pages->count(); ++i) {
         SCOPED_TRACE(pages->tabText(i).toStdString());
         pages->setCurrentIndex(i);
-        auto* sheet = qobject_cast<QScrollArea*>(pages->widget(i));
+        QScrollArea* sheet = form.sheet(i)->scrollArea();
         ASSERT_NE(sheet, nullptr);
         QWidget* page = sheet->widget();
-        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page, form.sheet(i)->page());
         QCoreApplication::processEvents();
 
         const bool fits = sheet->viewport()->width() >= page->minimumWidth() &&
@@ -227,7 +227,7 @@ TEST_F(WindowFit, EveryTabStopShowsFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     for (const int index : {0, form.PageControl1()->count() - 1}) {
         form.PageControl1()->setCurrentIndex(index);
-        auto* sheet = qobject_cast<QScrollArea*>(form.PageControl1()->currentWidget());
+        QScrollArea* sheet = form.sheet(index)->scrollArea();
         ASSERT_NE(sheet, nullptr);
         form.PageControl1()->tabBar()->setFocus(Qt::TabFocusReason);
         int stops = 0;

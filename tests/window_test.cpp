@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QScrollArea>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QIcon>
@@ -196,7 +195,7 @@ TEST(Window, EveryPageHasAGuidanceLineThatCoversNoControl)
         SCOPED_TRACE(pages->tabText(i).toStdString());
         pages->setCurrentIndex(i);
         QCoreApplication::processEvents();
-        QWidget* page = static_cast<QScrollArea*>(pages->widget(i))->widget();
+        QWidget* page = form.sheet(i)->page();
         auto* guidance = page->findChild<QLabel*>(QStringLiteral("Guidance"), Qt::FindDirectChildrenOnly);
         ASSERT_NE(guidance, nullptr);
         const QString kind = pages->widget(i)->objectName();
