@@ -8,6 +8,7 @@
 #include "decoding/PictureWorkers.h"
 #include "lessons/LessonContent.h"
 #include "progress/AnswerLog.h"
+#include "widgets/LessonTabs.h"
 #include "widgets/PageSheet.h"
 #include "widgets/TabStyle.h"
 
@@ -118,7 +119,7 @@ private:
     PictureWorkers m_pictureWorkers{spareBytesForPictures()};
     // Outlives the tab bar it draws.
     TabStyle m_tabStyle;
-    std::unique_ptr<QTabWidget> m_pages = std::make_unique<QTabWidget>(this);
+    std::unique_ptr<QTabWidget> m_pages = std::make_unique<LessonTabs>(this);
     // By tab; null for the pages that are not letter pages.
     std::vector<LetterPage*> m_letterPages;
     // The page just made current has not been painted yet.
