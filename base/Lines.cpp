@@ -5,7 +5,13 @@ namespace lesson {
 
 std::vector<std::string> splitLines(std::string_view text)
 {
-    std::vector<std::string> lines;
+    const std::vector<std::string_view> views = lineViews(text);
+    return std::vector<std::string>(views.begin(), views.end());
+}
+
+std::vector<std::string_view> lineViews(std::string_view text)
+{
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -11,5 +11,7 @@ namespace lesson {
 // line is left out, so a file ending in a line break has as many lines as it
 // shows in an editor; blank lines in the middle stay.
 std::vector<std::string> splitLines(std::string_view text);
+// The same lines as views into `text`, which must outlive them.
+std::vector<std::string_view> lineViews(std::string_view text);
 
 }  // namespace lesson

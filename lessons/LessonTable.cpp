@@ -64,6 +64,8 @@ std::vector<int> PictureRow::taughtLetters() const
 LessonTable LessonTable::parse(std::string_view text)
 {
     LessonTable table;
+    // A row a line at most: the rows are not moved again as the table grows.
+    table.m_rows.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
     std::optional<std::size_t> lastWord;  // index of the word a strip may caption
     forEachTableRow("Letter page table", text, [&](const TableRow& row) {
         row.expectColumns(kColumns);

@@ -19,6 +19,8 @@ std::string_view trimmed(std::string_view text)
 TableRow::TableRow(std::string_view table, std::string_view line, std::size_t lineNumber)
     : m_table(table), m_line(lineNumber)
 {
+    // The lesson's widest table has 13 columns.
+    m_cells.reserve(16);
     std::size_t start = 0;
     for (;;) {
         const auto bar = line.find('|', start);
@@ -55,7 +57,7 @@ void TableRow::fail(const std::string& why) const
 void forEachTableRow(std::string_view table, std::string_view text, const std::function<void(const TableRow&)>& each)
 {
     std::size_t lineNumber = 0;
-    for (const std::string& line : splitLines(text)) {
+    for (const std::string_view line : lineViews(text)) {
         ++lineNumber;
         const std::string_view content = trimmed(line);
         if (content.empty() || content.front() == '#')
