@@ -4,6 +4,7 @@
 #include "app/DetachedStart.h"
 #include "app/LessonFolders.h"
 #include "app/LessonSettings.h"
+#include "widgets/EmphasisFont.h"
 #include "widgets/ErrorDisplay.h"
 #include "base/LessonError.h"
 #include "dictation/DictationPage.h"
@@ -146,15 +147,7 @@ public:
     }
 
 private:
-    static QFont guidanceFont()
-    {
-        QFont font = QApplication::font("QLabel");
-        font.setPixelSize(16);
-        font.setBold(true);
-        return font;
-    }
-
-    const QFont m_font = guidanceFont();
+    const QFont m_font = emphasisFont();
     QHash<QString, QSize> m_sizes;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/TabStyle.h"
 
+#include "widgets/EmphasisFont.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionTab>
@@ -47,7 +49,8 @@ void TabStyle::polish(QWidget* widget)
     if (qobject_cast<QTabBar*>(widget))
         widget->setAttribute(Qt::WA_Hover);
     // The scroll arrows and the help button's mark in the captions' colour
-    // (the window's text is cream on its teal), the mark bold.
+    // (the window's text is cream on its teal), the mark bold like the
+    // pages' guidance lines.
     if (qobject_cast<QTabBar*>(widget) || qobject_cast<QToolButton*>(widget)) {
         QPalette colours = widget->palette();
         colours.setColor(QPalette::Button, QColor(kTab));
@@ -55,11 +58,8 @@ void TabStyle::polish(QWidget* widget)
         colours.setColor(QPalette::WindowText, QColor(kCaption));
         widget->setPalette(colours);
     }
-    if (qobject_cast<QToolButton*>(widget)) {
-        QFont bold = widget->font();
-        bold.setBold(true);
-        widget->setFont(bold);
-    }
+    if (qobject_cast<QToolButton*>(widget) && !qobject_cast<QTabBar*>(widget->parentWidget()))
+        widget->setFont(emphasisFont());
 }
 
 QSize TabStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
