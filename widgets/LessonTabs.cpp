@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/LessonTabs.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 namespace lesson {
@@ -24,7 +25,11 @@ void MeasuredOnceTabBar::changeEvent(QEvent* event)
 
 LessonTabs::LessonTabs(QWidget* parent) : QTabWidget(parent)
 {
-    setTabBar(new MeasuredOnceTabBar(this));
+    setTabBar(new MeasuredOnceTabBar);
+    // A screen reader was told of the bar the tab widget made itself, and
+    // that it went; without this it never hears of the bar that replaced it.
+    QAccessibleEvent created(tabBar(), QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
 }
 
 }  // namespace lesson
