@@ -335,11 +335,14 @@ void TForm1::buildPages()
             break;
         }
         case PageKind::Dictation:
-            m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors, m_pictureWorkers);
-            sheet = new PageSheet(m_dictationPage, QString::fromStdString(entry.sheet), extentOf(*m_dictationPage),
-                                  [guidance](QWidget& shown) {
-                                      guidance->add(&shown, kDictationGuidance, placesOf(shown));
-                                  });
+            if (m_dictationTab >= 0)
+                throw LessonError("Page list: " + entry.sheet + " is a second dictation page");
+            m_dictationTab = m_pages->count();
+            // Made once the window has been painted, or when its tab is
+            // shown first: the first paint shows a letter page.
+            sheet = new PageSheet(
+                QString::fromStdString(entry.sheet), [this] { return makeDictationPage(); },
+                [guidance](QWidget& shown) { guidance->add(&shown, kDictationGuidance, placesOf(shown)); });
             break;
         case PageKind::Practice:
             if (m_practiceTab >= 0)
@@ -355,11 +358,46 @@ void TForm1::buildPages()
             m_practiceTab = tab;
         m_pages->setTabToolTip(tab, toolTip);
         // Its first paint is when the pages beside it are prepared.
-        sheet->page()->installEventFilter(this);
+        if (entry.kind != PageKind::Dictation)
+            sheet->page()->installEventFilter(this);
     }
     m_letterPages.resize(std::size_t(m_pages->count()), nullptr);
-    if (!m_dictationPage)
+    if (m_dictationTab < 0)
         throw LessonError("Page list: there is no dictation page");
+}
+
+QWidget* TForm1::makeDictationPage()
+{
+    // Nothing here reports to the learner: the sheet takes the page first,
+    // and the word list is read after that (readWordListOnce), so that a box
+    // about it cannot make the page twice.
+    m_dictationPage = new DictationPage(nullptr, m_folders, m_player, m_errors, m_pictureWorkers);
+    m_dictationPage->setMinimumSize(extentOf(*m_dictationPage));
+    m_dictationPage->installEventFilter(this);
+    m_dictationPage->dictation().setWordIndex(0);
+    // Every mark of the dictation is kept with the learner's other answers.
+    m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) {
+        m_answers.record(Answer{AnswerStore::currentTime(), activity::dictation, mark.recording, mark.written,
+                                mark.right, mark.msTaken});
+    });
+    return m_dictationPage;
+}
+
+DictationPage* TForm1::dictationPage()
+{
+    sheet(m_dictationTab)->page();
+    readWordListOnce();
+    return m_dictationPage;
+}
+
+void TForm1::readWordListOnce()
+{
+    if (!m_wordListDue)
+        return;
+    m_wordListDue = false;
+    // A missing word list is reported, and the lesson goes on all the same.
+    m_errors.run([this] { m_dictationPage->Button6Click(); });
+    restoreSettings();
 }
 
 void TForm1::buildPracticePage()
@@ -431,7 +469,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             releasePicturesAwayFrom(int(page - m_letterPages.begin()));
     }
     if (event->type() == QEvent::Paint && m_neighboursDue) {
-        const PageSheet* shown = sheet(m_pages->currentIndex());
+        PageSheet* shown = sheet(m_pages->currentIndex());
         if (shown && watched == shown->page()) {
             m_neighboursDue = false;
             // Queued: the page reaches the screen first.
@@ -449,8 +487,10 @@ void TForm1::FormCreate(const std::string& executablePath)
     connect(m_pages.get(), &QTabWidget::currentChanged, this, [this](int index) {
         if (index == m_practiceTab)
             m_errors.run([this] { buildPracticePage(); });
-        if (m_pages->widget(index) && m_pages->widget(index)->isAncestorOf(m_dictationPage))
+        if (index == m_dictationTab) {
+            dictationPage();
             skinDictationPage();
+        }
         keepPicturesAround(index);
     });
     // The page the learner left the lesson on, its pictures decoding while
@@ -464,15 +504,6 @@ void TForm1::FormCreate(const std::string& executablePath)
     else
         m_pages->setCurrentIndex(first);
     applySkin();
-    m_dictationPage->dictation().setWordIndex(0);
-    // Every mark of the dictation is kept with the learner's other answers.
-    m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) {
-        m_answers.record(Answer{AnswerStore::currentTime(), activity::dictation, mark.recording, mark.written,
-                                mark.right, mark.msTaken});
-    });
-    // A missing word list is reported, and the lesson opens all the same.
-    m_errors.run([this] { m_dictationPage->Button6Click(); });
-    restoreSettings();
 }
 
 void TForm1::restoreSettings()
@@ -490,8 +521,15 @@ void TForm1::saveSettings()
         settings.windowSize = size();
     }
     settings.page = m_pages->currentIndex();
-    settings.pace = m_dictationPage->pace();
-    settings.checksEachWord = m_dictationPage->checksEachWord();
+    // A Dictation page not made yet, or made and not set up, has the
+    // learner's settings as they were read.
+    if (m_dictationPage && !m_wordListDue) {
+        settings.pace = m_dictationPage->pace();
+        settings.checksEachWord = m_dictationPage->checksEachWord();
+    } else {
+        settings.pace = m_settings.pace;
+        settings.checksEachWord = m_settings.checksEachWord;
+    }
     settings.write();
 }
 
@@ -629,6 +667,8 @@ void TForm1::paintEvent(QPaintEvent* event)
     QTimer::singleShot(0, this, [this] {
         m_player.prepare();
         m_answers.open();
+        // The Dictation page, and a box if its word list cannot be read.
+        dictationPage();
         m_practiceStore.load([this] {
             if (m_practicePage)
                 m_practicePage->refreshGrid();

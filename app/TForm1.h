@@ -58,7 +58,9 @@ public:
     // The sheet of the page at `tab`, which holds the page in its scroll
     // area once shown; null past the last tab.
     PageSheet* sheet(int tab) const;
-    DictationPage* dictationPage() const { return m_dictationPage; }
+    // Made, with its word list read, once the window has been painted or
+    // when first asked for.
+    DictationPage* dictationPage();
     // Made when its tab is first shown: nothing before.
     PracticePage* practicePage() const { return m_practicePage; }
     RecordingPlayer& MediaPlayer1() { return m_player; }
@@ -89,6 +91,8 @@ private:
     void buildPracticePage();
     void applySkin();
     void skinDictationPage();
+    QWidget* makeDictationPage();
+    void readWordListOnce();
     // The pictures of the page at tab `index` are asked for now, those of
     // the pages beside it once it has been painted; every other page lets
     // its pictures go.
@@ -125,7 +129,9 @@ private:
     // The page just made current has not been painted yet.
     bool m_neighboursDue = false;
     bool m_dictationSkinned = false;
+    int m_dictationTab = -1;
     DictationPage* m_dictationPage = nullptr;
+    bool m_wordListDue = true;
     // As read at start-up; the window's place is used once it is shown.
     LessonSettings m_settings;
     int m_practiceTab = -1;

@@ -23,10 +23,16 @@ class LessonWindow {
 public:
     // The window of the program built beside the generated content.
     LessonWindow() : LessonWindow(LESSON_DIR "/Project1") {}
-    explicit LessonWindow(const std::string& executable)
+    // The window as the learner has it once it is on screen: its Dictation
+    // page made and its word list read, which the window does after its
+    // first paint; `asBuilt` leaves it as the constructor did.
+    enum class Stage { OnScreen, AsBuilt };
+    explicit LessonWindow(const std::string& executable, Stage stage = Stage::OnScreen)
         : errors([this](const QString& text) { shown << text; }),
           form(std::make_unique<TForm1>(executable, errors, sound))
     {
+        if (stage == Stage::OnScreen)
+            form->dictationPage();
     }
 
     // Opens the sound device as the window does once on screen, and waits

@@ -72,6 +72,27 @@ TEST_F(SettingsTest, TheWindowComesBackAsItWasLeft)
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
 }
 
+// A lesson closed before its Dictation page was made (it is made once the
+// window has been painted) keeps the learner's pace and checking as they were.
+TEST_F(SettingsTest, ADictationPageNeverMadeKeepsItsSettings)
+{
+    testing::TempDir dir;
+    testing::copyFromLesson(dir, "files/m.txt");
+    {
+        QSettings settings;
+        settings.setValue("dictation/pace", 4);
+        settings.setValue("dictation/checkEachWord", true);
+    }
+    {
+        LessonWindow lesson(dir.dir() + "Project1", LessonWindow::Stage::AsBuilt);
+        ASSERT_EQ(lesson.form->findChild<QSlider*>("TrackBar1"), nullptr);
+        lesson.form->close();
+    }
+    LessonWindow lesson(dir.dir() + "Project1");
+    EXPECT_EQ(lesson.form->findChild<QSlider*>("TrackBar1")->value(), 4);
+    EXPECT_TRUE(lesson.form->findChild<QCheckBox*>("CheckBox1")->isChecked());
+}
+
 TEST_F(SettingsTest, ValuesThatMakeNoSenseFallBackToTheDefaults)
 {
     {

@@ -102,14 +102,28 @@ TEST(Window, SoundIsPreparedOnceOnScreenAndOnlyAClickReportsAMissingDevice)
     }
 }
 
-TEST(Window, MissingWordListIsReportedOnceAndTheLessonStillOpens)
+// The Dictation page is made, and its word list read, once the window has
+// been painted: a list that is missing is reported then, once, over the
+// open lesson, and again neither when its tab is shown nor at a later ask.
+TEST(Window, MissingWordListIsReportedOnceAfterTheFirstPaintAndTheLessonStillOpens)
 {
     testing::TempDir dir;
-    LessonWindow lesson(dir.dir() + "Project1");
+    LessonWindow lesson(dir.dir() + "Project1", LessonWindow::Stage::AsBuilt);
+    TForm1& form = *lesson.form;
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
+    EXPECT_EQ(form.findChild<QLabel*>("Label2"), nullptr) << "the Dictation page was made before the first paint";
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lesson.shown.isEmpty(); }, 5000));
     ASSERT_EQ(lesson.shown.size(), 1);
     EXPECT_EQ(lesson.shown[0], QString::fromStdString("Cannot open file " + dir.dir() + "files/m.txt."));
-    EXPECT_EQ(lesson.form->PageControl1()->currentIndex(), 0);
-    EXPECT_EQ(lesson.form->findChild<QLabel*>("Label2")->text(), "Number of Words");
+    EXPECT_EQ(form.PageControl1()->currentIndex(), 0);
+    ASSERT_NE(form.findChild<QLabel*>("Label2"), nullptr);
+    EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), "Number of Words");
+    form.PageControl1()->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("TabSheet30")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.dictationPage()->isVisible());
+    EXPECT_EQ(lesson.shown.size(), 1) << lesson.shown.join("\n").toStdString();
 }
 
 TEST(Window, CentredOnTheAvailableScreen)

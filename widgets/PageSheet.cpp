@@ -7,12 +7,30 @@
 namespace lesson {
 
 PageSheet::PageSheet(QWidget* page, const QString& name, QSize extent, FirstShown firstShown)
-    : m_page(page), m_firstShown(std::move(firstShown))
+    : PageSheet(name, [page, extent] {
+          page->setMinimumSize(extent);
+          return page;
+      }, std::move(firstShown))
+{
+    // Made already: the sheet owns it from now on.
+    this->page();
+}
+
+PageSheet::PageSheet(const QString& name, MakePage makePage, FirstShown firstShown)
+    : m_makePage(std::move(makePage)), m_firstShown(std::move(firstShown))
 {
     setObjectName(name);
-    m_page->setMinimumSize(extent);
-    // Hidden with the sheet until the scroll area takes it.
-    m_page->setParent(this);
+}
+
+QWidget* PageSheet::page()
+{
+    if (!m_page) {
+        m_page = m_makePage();
+        m_makePage = nullptr;
+        // Hidden with the sheet until the scroll area takes it.
+        m_page->setParent(this);
+    }
+    return m_page;
 }
 
 void PageSheet::setVisible(bool visible)
@@ -41,9 +59,10 @@ void PageSheet::makeScrollArea()
     m_scroll->setWidgetResizable(true);
     m_scroll->viewport()->setAutoFillBackground(true);
     m_scroll->setGeometry(rect());
+    QWidget* shown = page();
     if (m_firstShown)
-        m_firstShown(*m_page);
-    m_scroll->setWidget(m_page);
+        m_firstShown(*shown);
+    m_scroll->setWidget(shown);
 }
 
 }  // namespace lesson

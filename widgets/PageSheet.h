@@ -20,12 +20,17 @@ class PageSheet : public QWidget {
     Q_OBJECT
 public:
     using FirstShown = std::function<void(QWidget& page)>;
+    using MakePage = std::function<QWidget*()>;
 
     // Takes `page`, which needs at least `extent` to show all of it; the
     // sheet carries `name`.
     PageSheet(QWidget* page, const QString& name, QSize extent, FirstShown firstShown = {});
+    // The page itself is made by `makePage` when first asked for or shown,
+    // with its minimum size set.
+    PageSheet(const QString& name, MakePage makePage, FirstShown firstShown = {});
 
-    QWidget* page() const { return m_page; }
+    // Makes the page if it is not made yet.
+    QWidget* page();
     // Null until the sheet is first shown.
     QScrollArea* scrollArea() const { return m_scroll; }
 
@@ -37,7 +42,8 @@ protected:
 private:
     void makeScrollArea();
 
-    QWidget* const m_page;
+    MakePage m_makePage;
+    QWidget* m_page = nullptr;
     QScrollArea* m_scroll = nullptr;
     FirstShown m_firstShown;
 };
