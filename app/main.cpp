@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     // Decided before any application object: the teacher's check must run
@@ -35,9 +38,22 @@ int main(int argc, char** argv)
         executable = QFile::encodeName(QApplication::applicationFilePath()).toStdString();
     // Outlives the window, whose pages play through it.
     lesson::SoundDevice sound(lesson::soundPluginIn(lesson::foldersForExecutable(executable).ProgramDir));
-    lesson::TForm1 form(executable, errors, sound);
-    if (const int status = quitOnSignals.exitStatus())
-        return status;
-    form.show();
-    return app.exec();
+    int status = 0;
+    {
+        lesson::TForm1 form(executable, errors, sound);
+        status = quitOnSignals.exitStatus();
+        if (status == 0) {
+            form.show();
+            status = app.exec();
+        }
+    }
+    // The window is gone, its settings and answers written. A device still
+    // opening may be inside a library that holds the session bus (SDL asks
+    // it while opening): the ordinary exit would wait for the bus's thread,
+    // which waits for that library, for as long as the bus takes to answer.
+    if (!sound.shutDown()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

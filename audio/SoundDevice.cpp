@@ -99,19 +99,27 @@ SoundDevice::SoundDevice(MakeBackend make, std::chrono::milliseconds deadline)
 
 SoundDevice::~SoundDevice()
 {
+    shutDown();
+}
+
+bool SoundDevice::shutDown()
+{
+    if (!m_watcher.joinable())
+        return m_stoppedInTime;
     std::unique_lock lock(m_state->mutex);
     m_state->stopping = true;
     m_state->late = nullptr;
     m_state->changed.notify_all();
-    const bool closed = m_state->changed.wait_for(lock, kClosingWait, [this] { return m_state->finished; });
+    m_stoppedInTime = m_state->changed.wait_for(lock, kClosingWait, [this] { return m_state->finished; });
     lock.unlock();
     m_watcher.join();
     // A device that does not answer keeps its thread; the thread keeps what
     // it uses, and the process ends without it.
-    if (closed)
+    if (m_stoppedInTime)
         m_worker.join();
     else
         m_worker.detach();
+    return m_stoppedInTime;
 }
 
 void SoundDevice::setLateReport(Report report)

@@ -52,11 +52,18 @@ public:
     // `make` is called on the device's thread, when the device is first
     // wanted: loading the library is part of opening the device.
     explicit SoundDevice(MakeBackend make, std::chrono::milliseconds deadline = kDeadline);
+    // Shuts the device down, as shutDown() does.
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 
     void setLateReport(Report report);
+
+    // Closes the device and ends its threads, waiting a moment at most: true
+    // when its thread ended, false when it was left to end with the process
+    // (a device, or a library it calls, that does not answer). Once only;
+    // the device is not used again.
+    bool shutDown();
 
     // Starts opening the device unless it is open; never waits and never
     // throws: a device that cannot be opened is tried again, and reported,
@@ -96,6 +103,7 @@ private:
     std::shared_ptr<State> m_state;
     std::thread m_worker;
     std::thread m_watcher;
+    bool m_stoppedInTime = true;
 };
 
 }  // namespace lesson

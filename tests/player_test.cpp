@@ -12,7 +12,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
@@ -271,6 +275,65 @@ TEST(PlayerWithoutDevice, PreparingIsSilentAndTheNextRequestReportsTheDevice)
     player.prepare();
     player.play(kVoice + "a1.mp3");
     EXPECT_TRUE(player.isPlaying());
+}
+
+// A device whose opening does not return until the test lets it, as a
+// library waiting on a sound server or the session bus does.
+class OpeningHeld : public SoundBackend {
+public:
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool released = false;
+    };
+    explicit OpeningHeld(std::shared_ptr<Gate> gate) : m_gate(std::move(gate)) {}
+    std::string open() override
+    {
+        std::unique_lock lock(m_gate->mutex);
+        m_gate->entered = true;
+        m_gate->changed.notify_all();
+        m_gate->changed.wait(lock, [this] { return m_gate->released; });
+        return {};
+    }
+    void close() override {}
+    bool deviceLost() override { return false; }
+    Start start(std::string_view, RecordingFormat) override { return {true, {}}; }
+    void stop() override {}
+    bool isPlaying() override { return false; }
+    double position() override { return 0; }
+
+private:
+    std::shared_ptr<Gate> m_gate;
+};
+
+// Shutting the device down says whether its thread ended: the program ends
+// without the ordinary exit when it did not, since the library may hold what
+// the exit waits for. It never waits long on a device that does not answer.
+TEST(SoundDeviceShutDown, SaysWhetherItsThreadEnded)
+{
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "a device that opens" : "a device still opening");
+        auto gate = std::make_shared<OpeningHeld::Gate>();
+        gate->released = answers;
+        SoundDevice sound([gate] { return std::make_unique<OpeningHeld>(gate); });
+        sound.prepare();
+        {
+            std::unique_lock lock(gate->mutex);
+            ASSERT_TRUE(gate->changed.wait_for(lock, std::chrono::seconds(5), [&] { return gate->entered; }));
+        }
+        if (answers)
+            ASSERT_TRUE(testing::waitFor([&] { return sound.isOpen(); }, std::chrono::seconds(5)));
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(sound.shutDown(), answers);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+        // Asked again, as the destructor does: the same answer, at once.
+        EXPECT_EQ(sound.shutDown(), answers);
+        // The thread left behind ends once its library answers.
+        const std::lock_guard lock(gate->mutex);
+        gate->released = true;
+        gate->changed.notify_all();
+    }
 }
 
 }  // namespace
