@@ -396,7 +396,18 @@ void TForm1::readWordListOnce()
         return;
     m_wordListDue = false;
     // A missing word list is reported, and the lesson goes on all the same.
-    m_errors.run([this] { m_dictationPage->Button6Click(); });
+    bool read = false;
+    m_errors.run([this, &read] {
+        read = true;
+        m_dictationPage->Button6Click();
+    });
+    // A box already open runs nothing more (an error about a click made
+    // before the first paint, say): the list is read when next asked for,
+    // at the latest when its tab is shown.
+    if (!read) {
+        m_wordListDue = true;
+        return;
+    }
     restoreSettings();
 }
 

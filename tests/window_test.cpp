@@ -126,6 +126,30 @@ TEST(Window, MissingWordListIsReportedOnceAfterTheFirstPaintAndTheLessonStillOpe
     EXPECT_EQ(lesson.shown.size(), 1) << lesson.shown.join("\n").toStdString();
 }
 
+// A box open when the window asks for its Dictation page (one about an
+// earlier click, say) holds every other handler back: the word list is then
+// read when the page is next asked for, not lost.
+TEST(Window, AWordListAskedForWhileABoxIsOpenIsReadWhenAskedAgain)
+{
+    QStringList shown;
+    TForm1* window = nullptr;
+    ErrorDisplay errors([&](const QString& text) {
+        shown << text;
+        // While this box is open.
+        window->dictationPage();
+    });
+    SoundDevice sound{soundPluginIn(LESSON_DIR "/")};
+    TForm1 form(LESSON_DIR "/Project1", errors, sound);
+    window = &form;
+    errors.run([] { throw LessonError("an earlier fault"); });
+    ASSERT_EQ(shown, QStringList{QStringLiteral("an earlier fault.")});
+    ASSERT_NE(form.findChild<QLabel*>("Label2"), nullptr) << "the page is made all the same";
+    EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), "Number of Words") << "read while the box was open";
+    form.dictationPage();
+    EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), QStringLiteral("%1 Words").arg(testing::shippedWordCount()));
+    EXPECT_EQ(shown.size(), 1);
+}
+
 TEST(Window, CentredOnTheAvailableScreen)
 {
     LessonWindow lesson;
