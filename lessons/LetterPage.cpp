@@ -10,7 +10,6 @@
 #include "decoding/PictureLoader.h"
 #include "decoding/PictureWorkers.h"
 
-
 namespace lesson {
 
 QImage loadLetterPicture(const std::string& resource, ImageRecycler* spare)

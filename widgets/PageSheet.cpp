@@ -4,16 +4,15 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
+#include <utility>
+
 namespace lesson {
 
 PageSheet::PageSheet(QWidget* page, const QString& name, QSize extent, FirstShown firstShown)
-    : PageSheet(name, [page, extent] {
-          page->setMinimumSize(extent);
-          return page;
-      }, std::move(firstShown))
+    : PageSheet(name, nullptr, std::move(firstShown))
 {
-    // Made already: the sheet owns it from now on.
-    this->page();
+    page->setMinimumSize(extent);
+    adopt(page);
 }
 
 PageSheet::PageSheet(const QString& name, MakePage makePage, FirstShown firstShown)
@@ -24,13 +23,16 @@ PageSheet::PageSheet(const QString& name, MakePage makePage, FirstShown firstSho
 
 QWidget* PageSheet::page()
 {
-    if (!m_page) {
-        m_page = m_makePage();
-        m_makePage = nullptr;
-        // Hidden with the sheet until the scroll area takes it.
-        m_page->setParent(this);
-    }
+    if (!m_page)
+        adopt(std::exchange(m_makePage, nullptr)());
     return m_page;
+}
+
+void PageSheet::adopt(QWidget* page)
+{
+    m_page = page;
+    // Hidden with the sheet until the scroll area takes it.
+    m_page->setParent(this);
 }
 
 void PageSheet::setVisible(bool visible)

@@ -41,6 +41,7 @@ protected:
 
 private:
     void makeScrollArea();
+    void adopt(QWidget* page);
 
     MakePage m_makePage;
     QWidget* m_page = nullptr;

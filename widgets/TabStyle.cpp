@@ -31,11 +31,16 @@ QPainterPath outline(const QRectF& rect, qreal inset)
 }
 
 // The border of a tab or a button on the bar: gold and wider with focus.
-QPen borderFor(QStyle::State state, qreal* width)
+QPen borderFor(QStyle::State state)
 {
     const bool focused = state & QStyle::State_HasFocus;
-    *width = focused ? 2 : 1;
-    return QPen(QColor(focused ? TabStyle::kFocus : TabStyle::kBorder), *width);
+    return QPen(QColor(focused ? TabStyle::kFocus : TabStyle::kBorder), focused ? 2 : 1);
+}
+
+// The bar's own scroll arrows, as against the help button beside the bar.
+bool onTheBar(const QWidget* widget)
+{
+    return widget && qobject_cast<const QTabBar*>(widget->parentWidget());
 }
 
 }  // namespace
@@ -58,7 +63,7 @@ void TabStyle::polish(QWidget* widget)
         colours.setColor(QPalette::WindowText, QColor(kCaption));
         widget->setPalette(colours);
     }
-    if (qobject_cast<QToolButton*>(widget) && !qobject_cast<QTabBar*>(widget->parentWidget()))
+    if (qobject_cast<QToolButton*>(widget) && !onTheBar(widget))
         widget->setFont(emphasisFont());
 }
 
@@ -66,7 +71,7 @@ QSize TabStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
                                  const QWidget* widget) const
 {
     // The help button: its mark with room either side, like a tab's caption.
-    if (type == CT_ToolButton && widget && !qobject_cast<const QTabBar*>(widget->parentWidget())) {
+    if (type == CT_ToolButton && widget && !onTheBar(widget)) {
         const QSize base = QProxyStyle::sizeFromContents(type, option, contents, widget);
         return QSize(std::max(base.width(), contents.width() + 2 * (kPaddingX + 1)), base.height());
     }
@@ -109,10 +114,9 @@ void TabStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     // a gold border for focus; the help button's corners are rounded like
     // a tab's.
     if (element == PE_PanelButtonTool) {
-        qreal pen = 1;
-        const QPen border = borderFor(option->state, &pen);
-        const bool onTheBar = widget && qobject_cast<const QTabBar*>(widget->parentWidget());
-        const qreal radius = onTheBar ? 0 : kRadius;
+        const QPen border = borderFor(option->state);
+        const qreal pen = border.widthF();
+        const qreal radius = onTheBar(widget) ? 0 : kRadius;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, radius > 0);
         painter->setPen(border);
@@ -148,8 +152,8 @@ void TabStyle::drawTabShape(const QStyleOption* option, QPainter* painter) const
     const QColor fill((option->state & State_Selected)    ? kChosen
                       : (option->state & State_MouseOver) ? kHovered
                                                           : kTab);
-    qreal pen = 1;
-    const QPen border = borderFor(option->state, &pen);
+    const QPen border = borderFor(option->state);
+    const qreal pen = border.widthF();
     const QRectF rect = QRectF(option->rect).adjusted(0, 0, -kGap, 0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

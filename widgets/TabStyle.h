@@ -9,9 +9,10 @@ namespace lesson {
 // The lesson's tabs, and the buttons on and beside their bar, drawn by the
 // program rather than by a style sheet: a pale teal tab with a dark teal
 // border and rounded top corners, the chosen one cream, the one under the
-// pointer lighter, the focused one bordered in gold. A page switch repaints the whole bar of 31 tabs, and a style sheet
-// matches its rules again for every tab at every paint. Every tab is as
-// large chosen or not, focused or not, so a switch moves no tab.
+// pointer lighter, the focused one bordered in gold. A page switch repaints
+// the whole bar of 31 tabs, and a style sheet matches its rules again for
+// every tab at every paint. Every tab is as large chosen or not, focused or
+// not, so a switch moves no tab.
 class TabStyle : public QProxyStyle {
 public:
     // The colours, here and nowhere else.
