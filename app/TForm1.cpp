@@ -44,6 +44,7 @@
 static void initWindowResources()
 {
     Q_INIT_RESOURCE(letter_pages);
+    Q_INIT_RESOURCE(letter_pages_2x);
     Q_INIT_RESOURCE(style);
     Q_INIT_RESOURCE(lesson_icon);
 }

@@ -10,6 +10,7 @@
 #include "base/Jpeg.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -82,6 +83,33 @@ TEST(EmbeddedPictures, EveryLetterPagePictureDecodesAtOnceAndTwiceItsControlSize
     }
 }
 
+// A page read at one scale brings the bytes around its pictures into memory
+// with them: those must be pictures of the same scale, never the larger ones
+// a 1x screen does not show. Each scale's pictures lie in one stretch of the
+// program that no picture of another scale enters.
+TEST(EmbeddedPictures, EachScaleLiesApartFromTheOthers)
+{
+    const LessonTable table = shippedTable();
+    std::map<int, std::pair<const uchar*, const uchar*>> stretch;
+    for (const int scale : kPictureScales) {
+        auto& [first, end] = stretch[scale];
+        for (const PictureRow& row : table.rows()) {
+            const QResource picture(QString::fromStdString(atScale(letterPictureResource(row.control), scale)));
+            ASSERT_TRUE(picture.isValid()) << row.control << " at " << scale << "x";
+            ASSERT_EQ(picture.compressionAlgorithm(), QResource::NoCompression);
+            first = first ? std::min(first, picture.data()) : picture.data();
+            end = std::max(end, picture.data() + picture.size());
+        }
+    }
+    for (const auto& [scale, range] : stretch) {
+        for (const auto& [other, otherRange] : stretch) {
+            if (other != scale)
+                EXPECT_TRUE(range.second <= otherRange.first || otherRange.second <= range.first)
+                    << scale << "x pictures lie among the " << other << "x ones";
+        }
+    }
+}
+
 // The picture generator's own list of what it made is every picture the
 // table asks for, named by the lesson's naming rules, and the folders hold
 // those and no others: a changed table leaves no picture behind.
@@ -89,7 +117,9 @@ TEST(DictationContent, ThePictureGeneratorListsWhatTheTableAsksForAndNothingElse
 {
     const LessonTable table = shippedTable();
     const std::string resources = kGenerated + "/" + std::string(kLetterPictureFolder);
-    std::set<std::string> expected{kGenerated + "/letter-pages.qrc", in(kFilesFolder, std::string(kWordListName))};
+    std::set<std::string> expected{in(kFilesFolder, std::string(kWordListName))};
+    for (const int scale : kPictureScales)
+        expected.insert(kGenerated + "/" + atScale("letter-pages.qrc", scale));
     for (const PictureRow& row : table.rows()) {
         for (const int scale : kPictureScales) {
             expected.insert(resources + "/" + atScale(letterPictureFile(row.control), scale));

@@ -430,7 +430,11 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
     for (const QString& dir : {resourceDir, imagesDir, filesDir})
         QDir().mkpath(dir);
 
-    QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/%1\">\n").arg(folder);
+    // One list for each scale, so that each scale's pictures lie together in
+    // the program: a page read at one scale then brings in none of the
+    // other scale's bytes around it.
+    std::array<QString, kPictureScales.size()> qrc;
+    qrc.fill(QStringLiteral("<RCC>\n  <qresource prefix=\"/%1\">\n").arg(folder));
     std::string wordList;
     std::set<std::string> dictationNames;
     const PictureRow* word = nullptr;
@@ -441,7 +445,7 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
             const QString name = q(atScale(letterPictureFile(row.control), kPictureScales[s]));
             pictures[s] = painter.render(row, kPictureScales[s]);
             files.write(resourceDir + "/" + name, jpegBytes(pictures[s]));
-            qrc += QStringLiteral("    <file alias=\"%1\">%2/%1</file>\n").arg(name, folder);
+            qrc[s] += QStringLiteral("    <file alias=\"%1\">%2/%1</file>\n").arg(name, folder);
         }
         if (row.role == PictureRole::Word) {
             word = &row;
@@ -463,8 +467,10 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
         // names finds them where it always did.
         wordList += "[" + names.strip + "] (" + names.word + ") {" + word->sound + "} <" + word->arabic + ">\r\n";
     }
-    qrc += QStringLiteral("  </qresource>\n</RCC>\n");
-    files.write(qrcPath, qrc.toStdString());
+    for (std::size_t s = 0; s < kPictureScales.size(); ++s) {
+        qrc[s] += QStringLiteral("  </qresource>\n</RCC>\n");
+        files.write(q(atScale(qrcPath.toStdString(), kPictureScales[s])), qrc[s].toStdString());
+    }
     files.write(filesDir + "/" + q(std::string(kWordListName)), wordList);
 
     for (const QString& dir : {resourceDir, imagesDir})

@@ -109,8 +109,8 @@ class ContentFiles;
 
 // Every picture the table asks for, each at every scale of kPictureScales
 // (see lessons/ContentNames.h for their names): the letter-page pictures into
-// a folder beside `qrcPath`, with `qrcPath` listing them for the resource
-// compiler; the dictation pictures into <lessonDir>/images with their word
+// a folder beside `qrcPath`, listed for the resource compiler one scale to a
+// list, named `qrcPath` at that scale; the dictation pictures into <lessonDir>/images with their word
 // list in <lessonDir>/files. `files` learns of each.
 void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const QString& lessonDir,
                          ContentFiles& files);
