@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
@@ -272,7 +273,7 @@ void TForm1::applySkin()
     teal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
     teal.setColor(QPalette::WindowText, QColor(0xff, 0xfd, 0xf6));
     setPalette(teal);
-    setAutoFillBackground(true);
+    // Filled by paintEvent, once the window's memory is in (WindowMemory).
     QPalette page = teal;
     page.setColor(QPalette::Window, QColor(0x0c, 0x7f, 0x7b));
     for (int i = 0; i < m_pages->count(); ++i)
@@ -665,7 +666,8 @@ void TForm1::frameMayHaveChanged()
 
 void TForm1::paintEvent(QPaintEvent* event)
 {
-    QWidget::paintEvent(event);
+    m_memory.bringIn(*this);
+    QPainter(this).fillRect(event->rect(), palette().window());
     if (m_soundPrepared)
         return;
     m_soundPrepared = true;

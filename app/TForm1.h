@@ -11,6 +11,7 @@
 #include "widgets/LessonTabs.h"
 #include "widgets/PageSheet.h"
 #include "widgets/TabStyle.h"
+#include "widgets/WindowMemory.h"
 
 #include <QTabWidget>
 #include <QMargins>
@@ -151,6 +152,7 @@ private:
     QTimer m_frameWatch;
     int m_frameWaits = 0;
     bool m_soundPrepared = false;
+    WindowMemory m_memory;
 };
 
 }  // namespace lesson

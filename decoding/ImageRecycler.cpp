@@ -1,36 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decoding/ImageRecycler.h"
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
-#include <cstdint>
+#include "base/MemoryPages.h"
 
 namespace lesson {
-namespace {
-
-// Fresh pixels are about to be written from top to bottom. Touched one page
-// at a time, each page of a fresh picture costs the system a fault of its
-// own, several times the decode's work on some virtual machines; asked for
-// in one go, the pages come in a batch. Where the system cannot, the writes
-// fault them in as before.
-void bringInPages(QImage& image)
-{
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    static const std::uintptr_t pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(image.bits());
-    const std::uintptr_t first = (begin + pageSize - 1) & ~(pageSize - 1);
-    const std::uintptr_t end = (begin + std::uintptr_t(image.sizeInBytes())) & ~(pageSize - 1);
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#else
-    (void)image;
-#endif
-}
-
-}  // namespace
 
 QImage ImageRecycler::take(int width, int height, QImage::Format format)
 {
@@ -49,7 +22,7 @@ QImage ImageRecycler::take(int width, int height, QImage::Format format)
     }
     QImage image(width, height, format);
     if (!image.isNull())
-        bringInPages(image);
+        bringInPages(image.bits(), std::size_t(image.sizeInBytes()));
     return image;
 }
 

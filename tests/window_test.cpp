@@ -281,6 +281,25 @@ TEST(Window, CarriesTheLessonsIcon)
     EXPECT_EQ(differing, 0);
 }
 
+// The window fills its own background: wherever no tab or page covers it,
+// its teal shows, never what the screen's memory held before.
+TEST(Window, PaintsItsTealUnderEverything)
+{
+    LessonWindow lesson;
+    QImage painted(lesson.form->size(), QImage::Format_RGB32);
+    painted.fill(Qt::magenta);
+    // The window alone, with neither its children nor a background Qt
+    // would fill for it.
+    lesson.form->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRgb teal = qRgb(0x00, 0x80, 0x80);
+    int other = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x)
+            other += painted.pixel(x, y) != teal;
+    }
+    EXPECT_EQ(other, 0) << "of " << painted.width() * painted.height();
+}
+
 TEST(Window, F1OpensTheHelpPageAndTheMenuTheAboutBox)
 {
     LessonWindow lesson;
