@@ -36,10 +36,12 @@ trap 'rm -f "$log"' EXIT
 
 # One run: prints "<us until viewable> <VmRSS kB> <CPU us until viewable>
 # <shared libraries mapped when viewable>". The CPU time and the libraries are
-# read by the watcher the moment the window is mapped, before the program has
-# painted or done what follows its first paint; the CPU time is the
-# scheduler's nanosecond count over the process's threads, as the process's
-# own ticks are 10 ms coarse, a ninth of what is measured.
+# read by the watcher once it has found the window mapped. The program gets
+# its first expose with the map, so by then it has often begun its first
+# paint, and a part of that paint, which differs from run to run, is counted.
+# The CPU time is the process's CPU clock (every thread, ended ones
+# included, to the nanosecond), as the process's own ticks are 10 ms coarse,
+# a ninth of what is measured.
 measure() {
   local program=$1 title=$2
   shift 2

@@ -15,11 +15,11 @@
 #include <X11/Xutil.h>
 
 #include <poll.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -89,19 +89,17 @@ long pidOf(Display* display, Window window)
     return value;
 }
 
-// The scheduler's nanosecond count over every thread of `pid`: a tenth of a
-// millisecond is lost nowhere, unlike the process's own 10 ms ticks.
+// The process's CPU time, all its threads together, those that have ended
+// included, to the nanosecond: the kernel brings a running thread's count up
+// to date when asked, which it does not for /proc's counts. Nothing is lost
+// to the process's own 10 ms ticks either.
 long long cpuMicroseconds(long pid)
 {
-    long long ns = 0;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream stat(task.path() / "schedstat");
-        long long onCpu = 0;
-        if (stat >> onCpu)
-            ns += onCpu;
-    }
-    return ns / 1000;
+    clockid_t clock{};
+    timespec now{};
+    if (clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &now) != 0)
+        return -1;
+    return (long long)now.tv_sec * 1000000 + now.tv_nsec / 1000;
 }
 
 std::size_t sharedLibraries(long pid)
