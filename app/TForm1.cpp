@@ -430,6 +430,22 @@ void TForm1::buildPracticePage()
     m_practicePage->show();
 }
 
+void TForm1::preparePracticePage()
+{
+    // Made, and matched to its style sheet, while the learner looks at the
+    // first page, so that opening it is a switch like any other: made when
+    // first opened it cost the switch several frames. What stops it is
+    // reported when the learner opens the page, which tries again.
+    if (m_practicePage || m_practiceTab < 0)
+        return;
+    try {
+        buildPracticePage();
+    } catch (const LessonError&) {
+        return;
+    }
+    sheet(m_practiceTab)->page()->ensurePolished();
+}
+
 PageSheet* TForm1::sheet(int tab) const
 {
     return static_cast<PageSheet*>(m_pages->widget(tab));
@@ -688,6 +704,7 @@ void TForm1::paintEvent(QPaintEvent* event)
                 m_practicePage->refreshGrid();
         });
     });
+    QTimer::singleShot(kPracticeAheadMs, this, [this] { preparePracticePage(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -62,8 +62,13 @@ public:
     // Made, with its word list read, once the window has been painted or
     // when first asked for.
     DictationPage* dictationPage();
-    // Made when its tab is first shown: nothing before.
+    // Made a while after the first paint (kPracticeAheadMs), or when its tab
+    // is shown before that: nothing at start-up.
     PracticePage* practicePage() const { return m_practicePage; }
+    // How long after the first paint the Practice page is made: past the
+    // work that follows the paint at once, and sooner than a learner can
+    // have found its tab, the last of the bar.
+    static constexpr int kPracticeAheadMs = 250;
     RecordingPlayer& MediaPlayer1() { return m_player; }
     // The learner's answers; opened once the window is on screen.
     AnswerLog& answers() { return m_answers; }
@@ -109,6 +114,7 @@ private:
     void frameMayHaveChanged();
     QMargins frameMargins() const;
     void addHelpMenu();
+    void preparePracticePage();
 
     // The pages refer to the folders, the tables and the player: declared
     // after them, the pages go first when the window is destroyed.

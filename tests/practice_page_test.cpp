@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Practice page through the real window: made when first shown, answered
-// by the keys 1 to 4, feedback at once, sound on SDL's disk driver, answers
-// kept in the learner's store; and the progress grid coloured from a store.
+// The Practice page through the real window: made a while after the first
+// paint or when first shown, answered by the keys 1 to 4, feedback at once,
+// sound on SDL's disk driver, answers kept in the learner's store; and the
+// progress grid coloured from a store.
 #include "GuiFixture.h"
 #include "WaitFor.h"
 
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 
 namespace lesson {
@@ -69,7 +71,7 @@ protected:
     LessonWindow lesson;
 };
 
-TEST_F(PracticePageTest, IsTheThirtyFirstTabAndIsMadeOnlyWhenFirstShown)
+TEST_F(PracticePageTest, IsTheThirtyFirstTabAndCostsTheStartUpNothing)
 {
     QTabWidget* tabs = lesson.form->PageControl1();
     ASSERT_EQ(tabs->count(), 31);
@@ -84,6 +86,41 @@ TEST_F(PracticePageTest, IsTheThirtyFirstTabAndIsMadeOnlyWhenFirstShown)
     // Its controls fit the extent the window reserved for it.
     for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(QRect(QPoint(), PracticePage::kExtent).contains(control->geometry())) << control->objectName().toStdString();
+}
+
+// Made while the learner looks at the first page, so that opening it is a
+// switch like any other, and matched to its style sheet then too: a page made
+// at its first opening cost the switch several frames.
+TEST_F(PracticePageTest, IsMadeAWhileAfterTheFirstPaintWithoutBeingOpened)
+{
+    EXPECT_EQ(lesson.form->practicePage(), nullptr);
+    lesson.form->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return lesson.form->practicePage() != nullptr; },
+                                TForm1::kPracticeAheadMs + 5000));
+    EXPECT_EQ(lesson.form->PageControl1()->currentIndex(), 0) << "made, not opened";
+    EXPECT_FALSE(lesson.form->practicePage()->isVisible());
+    EXPECT_TRUE(lesson.form->practicePage()->findChild<QPushButton*>("StartRound")->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
+}
+
+// A page that cannot be made ahead says so when the learner opens it, once,
+// and not while the learner is on another page.
+TEST(PracticePageAhead, WhatStopsItIsToldWhenItsTabIsOpened)
+{
+    TempDir dir;
+    testing::copyFromLesson(dir, "files/m.txt");
+    // A folder where the list of what the voice says should be.
+    std::filesystem::create_directories(dir.path() / "voice" / "voice.tsv");
+    LessonWindow lesson(dir.dir() + "Project1");
+    lesson.form->show();
+    QTest::qWait(TForm1::kPracticeAheadMs + 1000);
+    EXPECT_EQ(lesson.form->practicePage(), nullptr);
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
+
+    QTabWidget* tabs = lesson.form->PageControl1();
+    tabs->setCurrentIndex(tabs->count() - 1);
+    ASSERT_EQ(lesson.shown.size(), 1);
+    EXPECT_TRUE(lesson.shown[0].contains(QStringLiteral("voice.tsv"))) << lesson.shown[0].toStdString();
 }
 
 TEST_F(PracticePageTest, KeysAnswerFeedbackShowsAtOnceAndBothSoundsOfAMissPlay)
