@@ -436,14 +436,13 @@ void TForm1::preparePracticePage()
     // first page, so that opening it is a switch like any other: made when
     // first opened it cost the switch several frames. What stops it is
     // reported when the learner opens the page, which tries again.
-    if (m_practicePage || m_practiceTab < 0)
-        return;
     try {
         buildPracticePage();
     } catch (const LessonError&) {
         return;
     }
-    sheet(m_practiceTab)->page()->ensurePolished();
+    if (m_practicePage)
+        m_practicePage->ensurePolished();
 }
 
 PageSheet* TForm1::sheet(int tab) const

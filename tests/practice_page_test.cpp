@@ -99,7 +99,9 @@ TEST_F(PracticePageTest, IsMadeAWhileAfterTheFirstPaintWithoutBeingOpened)
                                 TForm1::kPracticeAheadMs + 5000));
     EXPECT_EQ(lesson.form->PageControl1()->currentIndex(), 0) << "made, not opened";
     EXPECT_FALSE(lesson.form->practicePage()->isVisible());
-    EXPECT_TRUE(lesson.form->practicePage()->findChild<QPushButton*>("StartRound")->testAttribute(Qt::WA_WState_Polished));
+    const QPushButton* start = lesson.form->practicePage()->findChild<QPushButton*>("StartRound");
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->testAttribute(Qt::WA_WState_Polished)) << "matched to its style sheet ahead too";
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
 }
 

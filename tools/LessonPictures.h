@@ -110,8 +110,9 @@ class ContentFiles;
 // Every picture the table asks for, each at every scale of kPictureScales
 // (see lessons/ContentNames.h for their names): the letter-page pictures into
 // a folder beside `qrcPath`, listed for the resource compiler one scale to a
-// list, named `qrcPath` at that scale; the dictation pictures into <lessonDir>/images with their word
-// list in <lessonDir>/files. `files` learns of each.
+// list, named `qrcPath` at that scale; the dictation pictures into
+// <lessonDir>/images with their word list in <lessonDir>/files. `files`
+// learns of each.
 void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const QString& lessonDir,
                          ContentFiles& files);
 

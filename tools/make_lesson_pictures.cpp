@@ -2,8 +2,9 @@
 // Draws the lesson's pictures from the content table:
 //   make_lesson_pictures <table> <qrc file> <lesson dir> <output list>
 // the letter-page pictures beside <qrc file>, which lists them for the
-// resource compiler (those at 2x in <qrc file> named at 2x); the dictation pictures into <lesson dir>/images and the
-// word list into <lesson dir>/files; every picture at each of its scales.
+// resource compiler (those at 2x in <qrc file> named at 2x); the dictation
+// pictures into <lesson dir>/images and the word list into <lesson dir>/files;
+// every picture at each of its scales.
 // <output list> names every file made, one a line.
 #include "tools/ContentFiles.h"
 #include "tools/LessonPictures.h"
