@@ -15,8 +15,9 @@ text_title="Bench text Qt window"
 lesson_program=${2:-$build/lesson5/Project1}
 minimal_program=$build/bench/bench_minimal_window
 x11_window=$build/tests/x11_window
+first_picture_clock=$build/bench/libfirst_picture_clock.so
 
-for file in "$lesson_program" "$minimal_program" "$x11_window"; do
+for file in "$lesson_program" "$minimal_program" "$x11_window" "$first_picture_clock"; do
   [ -x "$file" ] || { echo "missing $file: build the 'benchmarks' target first" >&2; exit 1; }
 done
 [ -f "$build/lesson5/files/m.txt" ] || { echo "missing $build/lesson5/files/m.txt: the lesson would open with an error box" >&2; exit 1; }
@@ -32,22 +33,28 @@ unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
 
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+painted=$(mktemp)
+trap 'rm -f "$log" "$painted"' EXIT
 
 # One run: prints "<us until viewable> <VmRSS kB> <CPU us until viewable>
-# <shared libraries mapped when viewable>". The CPU time and the libraries are
-# read by the watcher once it has found the window mapped. The program gets
-# its first expose with the map, so by then it has often begun its first
-# paint, and a part of that paint, which differs from run to run, is counted.
-# The CPU time is the process's CPU clock (every thread, ended ones
-# included, to the nanosecond), as the process's own ticks are 10 ms coarse,
-# a ninth of what is measured.
+# <CPU us to the end of the first paint> <shared libraries mapped when
+# viewable>". Both CPU times are the process's CPU clock (every thread, ended
+# ones included, to the nanosecond), as the process's own ticks are 10 ms
+# coarse, a ninth of what is measured.
+# - Until viewable: read by the watcher once it has found the window mapped.
+#   The program gets its first expose with the map, so by then it has often
+#   begun its first paint, and a part of that paint, which differs from run
+#   to run, is counted.
+# - To the end of the first paint: read inside the program by a preloaded
+#   probe (first_picture_clock.cpp) when the first painted picture is sent to
+#   the X server. This is the figure the target is set on.
 measure() {
   local program=$1 title=$2
   shift 2
   local start end pid rss seen
+  : >"$painted"
   start=$(date +%s%N)
-  "$program" "$@" >>"$log" 2>&1 &
+  BENCH_FIRST_PICTURE_FILE=$painted LD_PRELOAD=$first_picture_clock "$program" "$@" >>"$log" 2>&1 &
   pid=$!
   if ! seen=$("$x11_window" viewable-cost "$title" 20000); then
     kill "$pid" 2>/dev/null || true
@@ -68,7 +75,10 @@ measure() {
   done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "$(( (end - start) / 1000 )) $rss $cpu_us $libs"
+  local paint_us
+  paint_us=$(head -n 1 "$painted")
+  [ -n "$paint_us" ] || { echo "\"$title\" sent no painted picture to the X server" >&2; exit 1; }
+  echo "$(( (end - start) / 1000 )) $rss $cpu_us $paint_us $libs"
 }
 
 median() {
@@ -81,13 +91,14 @@ measure "$minimal_program" "$text_title" --text >/dev/null
 measure "$lesson_program" "$lesson_title" >/dev/null
 
 minimal_us=() minimal_rss=() lesson_us=() lesson_rss=() text_us=() text_rss=() text_cpu=() lesson_cpu=()
+text_paint=() lesson_paint=()
 for ((i = 0; i < runs; ++i)); do
-  read -r us rss cpu libs < <(measure "$minimal_program" "$minimal_title")
+  read -r us rss cpu paint libs < <(measure "$minimal_program" "$minimal_title")
   minimal_us+=("$us") minimal_rss+=("$rss")
-  read -r us rss cpu libs < <(measure "$minimal_program" "$text_title" --text)
-  text_us+=("$us") text_rss+=("$rss") text_cpu+=("$cpu") text_libs=$libs
-  read -r us rss cpu libs < <(measure "$lesson_program" "$lesson_title")
-  lesson_us+=("$us") lesson_rss+=("$rss") lesson_cpu+=("$cpu") lesson_libs=$libs
+  read -r us rss cpu paint libs < <(measure "$minimal_program" "$text_title" --text)
+  text_us+=("$us") text_rss+=("$rss") text_cpu+=("$cpu") text_paint+=("$paint") text_libs=$libs
+  read -r us rss cpu paint libs < <(measure "$lesson_program" "$lesson_title")
+  lesson_us+=("$us") lesson_rss+=("$rss") lesson_cpu+=("$cpu") lesson_paint+=("$paint") lesson_libs=$libs
 done
 
 m_us=$(printf '%s\n' "${minimal_us[@]}" | median)
@@ -98,13 +109,15 @@ l_rss=$(printf '%s\n' "${lesson_rss[@]}" | median)
 t_rss=$(printf '%s\n' "${text_rss[@]}" | median)
 t_cpu=$(printf '%s\n' "${text_cpu[@]}" | median)
 l_cpu=$(printf '%s\n' "${lesson_cpu[@]}" | median)
+t_paint=$(printf '%s\n' "${text_paint[@]}" | median)
+l_paint=$(printf '%s\n' "${lesson_paint[@]}" | median)
 # Each lesson run against the text window run just before it: steadier than
 # the ratio of medians when something else loads the machine for a while.
 paired=$(for ((i = 0; i < runs; ++i)); do
   awk -v l="${lesson_us[i]}" -v t="${text_us[i]}" 'BEGIN { print l / t }'
 done | median)
 
-awk -v tc="$t_cpu" -v lc="$l_cpu" -v tr="$t_rss" -v tl="$text_libs" -v ll="$lesson_libs" \
+awk -v tc="$t_cpu" -v lc="$l_cpu" -v tp="$t_paint" -v lp="$l_paint" -v tr="$t_rss" -v tl="$text_libs" -v ll="$lesson_libs" \
     -v runs="$runs" -v mu="$m_us" -v tu="$t_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v paired="$paired" \
     -v mall="${minimal_us[*]}" -v tall="${text_us[*]}" -v lall="${lesson_us[*]}" 'BEGIN {
   ratio = lu / tu
@@ -117,8 +130,9 @@ awk -v tc="$t_cpu" -v lc="$l_cpu" -v tr="$t_rss" -v tl="$text_libs" -v ll="$less
   printf "  median of paired ratios lesson/text: %5.2f  (information)\n", paired
   printf "  ratio lesson/empty window          : %5.2f  (information: the empty one never loads the fonts)\n", lu / mu
   printf "  memory lesson - empty window       : %5.1f MB  (target <= 25 MB: %s)\n", diff, diff <= 25 ? "met" : "MISSED"
-  printf "  CPU until viewable: text window %.1f ms, lesson %.1f ms (all threads)\n", tc / 1000, lc / 1000
-  printf "  ratio lesson/text window CPU      : %5.2f  (target <= 1.2: %s)\n", lc / tc, lc <= 1.2 * tc ? "met" : "MISSED"
+  printf "  CPU to the end of the first paint: text window %.1f ms, lesson %.1f ms (all threads)\n", tp / 1000, lp / 1000
+  printf "  ratio lesson/text window CPU      : %5.2f  (target <= 1.2: %s)\n", lp / tp, lp <= 1.2 * tp ? "met" : "MISSED"
+  printf "  CPU until viewable: text window %.1f ms, lesson %.1f ms, ratio %.2f (information: part of the paint)\n", tc / 1000, lc / 1000, lc / tc
   printf "  ratio lesson/text window VmRSS    : %5.2f  (%.1f MB against %.1f MB; target <= 1.3 after use, see pages memory)\n", lr / tr, lr / 1024, tr / 1024
   printf "  shared libraries mapped when viewable: text window %d, lesson %d (the sound plugin follows the first paint)\n", tl, ll
   n = split(tall, t, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", t[i] / 1000)
