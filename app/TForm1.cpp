@@ -231,6 +231,10 @@ TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors, SoundDev
     m_frameWatch.setInterval(50);
     connect(&m_frameWatch, &QTimer::timeout, this, &TForm1::frameMayHaveChanged);
     setObjectName(QStringLiteral("Form1"));
+    // paintEvent fills every part it is asked to paint. Qt would otherwise
+    // fill a window's background first, writing the fresh backing store
+    // before paintEvent could bring it in, and then be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(kWindowCaption);
     initWindowResources();
     setWindowIcon(lessonIcon());

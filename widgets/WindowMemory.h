@@ -14,8 +14,9 @@ namespace lesson {
 // paint on some virtual machines, before the learner sees anything.
 //
 // Called from the window's paintEvent before anything is painted there. The
-// window then fills its own background in paintEvent: autoFillBackground
-// would paint it before paintEvent, a page at a time.
+// window then fills its own background in paintEvent and says its paint is
+// opaque (Qt::WA_OpaquePaintEvent): otherwise Qt fills a window's background
+// before paintEvent, a page at a time.
 class WindowMemory {
 public:
     void bringIn(QWidget& window);
