@@ -46,6 +46,8 @@ static void initWindowResources()
 {
     Q_INIT_RESOURCE(letter_pages);
     Q_INIT_RESOURCE(letter_pages_2x);
+    Q_INIT_RESOURCE(letter_pages_kept);
+    Q_INIT_RESOURCE(letter_pages_kept_2x);
     Q_INIT_RESOURCE(style);
     Q_INIT_RESOURCE(lesson_icon);
 }

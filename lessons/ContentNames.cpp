@@ -20,6 +20,27 @@ std::string letterPictureResource(const std::string& control)
     return ":/" + std::string(kLetterPictureFolder) + "/" + letterPictureFile(control);
 }
 
+namespace {
+
+std::string withoutExtension(const std::string& file)
+{
+    const std::size_t dot = file.rfind('.');
+    const std::size_t slash = file.rfind('/');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? file : file.substr(0, dot);
+}
+
+}  // namespace
+
+std::string keptPixelsFile(const std::string& picture)
+{
+    return withoutExtension(picture) + ".pixels";
+}
+
+std::string keptPixelsList(const std::string& list)
+{
+    return withoutExtension(list) + "-kept.qrc";
+}
+
 std::string asciiName(std::string_view word)
 {
     static constexpr std::pair<char32_t, char> kFolds[] = {

@@ -30,6 +30,17 @@ inline constexpr std::string_view kLetterPictureFolder = "letter-pages";
 std::string letterPictureFile(const std::string& control);
 // ":/letter-pages/Image3.jpg": where the program finds it.
 std::string letterPictureResource(const std::string& control);
+// The page a learner meets first, with no page of their own to come back to.
+// Its pictures are compiled in decoded as well, so that the window's first
+// paint has them without decoding them.
+inline constexpr int kFirstPage = 1;
+// "Image3.jpg" -> "Image3.pixels", ":/letter-pages/Image3@2x.jpg" ->
+// ":/letter-pages/Image3@2x.pixels": the same picture kept decoded
+// (decoding/KeptPixels.h).
+std::string keptPixelsFile(const std::string& picture);
+// "letter-pages.qrc" -> "letter-pages-kept.qrc": the resource list of the
+// pictures kept decoded, beside the list of the JPEGs.
+std::string keptPixelsList(const std::string& list);
 
 // "oroszlán" -> "oroszlan": dictation file names stay ASCII so that any
 // system can carry the list around. Lower case; a Hungarian accented vowel

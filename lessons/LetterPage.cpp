@@ -7,8 +7,11 @@
 #include "lessons/ContentNames.h"
 #include "lessons/LessonContent.h"
 #include "widgets/PictureView.h"
+#include "decoding/KeptPixels.h"
 #include "decoding/PictureLoader.h"
 #include "decoding/PictureWorkers.h"
+
+#include <QResource>
 
 namespace lesson {
 
@@ -18,6 +21,16 @@ QImage loadLetterPicture(const std::string& resource, ImageRecycler* spare)
     // lie there, not from a copy: each page shown again reads them anew.
     const QByteArray bytes = builtInFile(resource);
     return decodeJpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())), resource, spare);
+}
+
+QImage keptLetterPicture(const std::string& resource)
+{
+    const QResource kept(QString::fromStdString(keptPixelsFile(resource)));
+    // Compressed, the pixels would have to be unpacked into fresh memory:
+    // no better than decoding.
+    if (!kept.isValid() || kept.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return viewKeptPixels(std::string_view(reinterpret_cast<const char*>(kept.data()), std::size_t(kept.size())));
 }
 
 LetterPage::LetterPage(QWidget* parent, std::vector<const PictureRow*> rows, ErrorDisplay& errors,
@@ -49,7 +62,7 @@ void LetterPage::build()
             connect(view, &PictureView::activated, this, [this, sound = row->sound] { m_activate(sound); });
         }
         view->show();
-        m_pictures.push_back({view, letterPictureResource(row->control)});
+        m_pictures.push_back({view, letterPictureResource(row->control), {}});
     }
 }
 
@@ -60,9 +73,19 @@ void LetterPage::loadPictures()
         return;
     m_loaded = true;
     const std::uint64_t round = m_round;
-    for (const Placed& placed : m_pictures) {
-        ++m_awaited;
+    for (Placed& placed : m_pictures) {
         PictureView* view = placed.view;
+        // Pictures kept decoded are shown at once, in the paint that shows
+        // the page. The page holds them too: shared, they are never given to
+        // the decoders to write into.
+        const PictureChoice choice = view->choosePicture(placed.resource);
+        placed.kept = keptLetterPicture(choice.file);
+        if (!placed.kept.isNull()) {
+            placed.kept.setDevicePixelRatio(choice.ratio);
+            view->setPicture(placed.kept);
+            continue;
+        }
+        ++m_awaited;
         view->decodePictureFile(
             placed.resource, m_workers,
             [](const std::string& resource, ImageRecycler& spare) { return loadLetterPicture(resource, &spare); },

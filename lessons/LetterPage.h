@@ -52,6 +52,7 @@ private:
     struct Placed {
         PictureView* view;
         std::string resource;
+        QImage kept;  // the picture shown, when the program keeps it decoded
     };
     ErrorDisplay& m_errors;
     PictureWorkers& m_workers;
@@ -68,5 +69,8 @@ private:
 // Reads and decodes an embedded picture of the letter pages, its pixels from
 // `spare` when it has an image of the size.
 QImage loadLetterPicture(const std::string& resource, ImageRecycler* spare = nullptr);
+// The embedded picture `resource` as the program keeps it decoded, an image
+// over the program's own bytes; null for a picture that is only compressed.
+QImage keptLetterPicture(const std::string& resource);
 
 }  // namespace lesson

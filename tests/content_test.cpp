@@ -8,6 +8,8 @@
 #include "lessons/LessonLetters.h"
 #include "lessons/LessonTable.h"
 #include "base/Jpeg.h"
+#include "decoding/KeptPixels.h"
+#include "decoding/PictureLoader.h"
 
 #include <QFile>
 #include <QResource>
@@ -110,6 +112,34 @@ TEST(EmbeddedPictures, EachScaleLiesApartFromTheOthers)
     }
 }
 
+// The first page's pictures are in the program decoded as well, for the
+// first paint: each the very pixels its JPEG decodes to, where they can be
+// painted in place (uncompressed, on a 4-byte boundary). No other page's.
+TEST(EmbeddedPictures, TheFirstPageIsKeptDecodedAsItsJpegsDecode)
+{
+    const LessonTable table = shippedTable();
+    for (const PictureRow& row : table.rows()) {
+        for (const int scale : kPictureScales) {
+            SCOPED_TRACE(row.control + " at " + std::to_string(scale) + "x");
+            const std::string jpeg = atScale(letterPictureResource(row.control), scale);
+            const QResource kept(QString::fromStdString(keptPixelsFile(jpeg)));
+            if (row.page != kFirstPage) {
+                EXPECT_FALSE(kept.isValid());
+                continue;
+            }
+            ASSERT_TRUE(kept.isValid());
+            ASSERT_EQ(kept.compressionAlgorithm(), QResource::NoCompression);
+            const QImage view =
+                viewKeptPixels(std::string_view(reinterpret_cast<const char*>(kept.data()), std::size_t(kept.size())));
+            ASSERT_FALSE(view.isNull());
+            const QResource picture(QString::fromStdString(jpeg));
+            const QImage decoded = decodeJpegImage(
+                std::string_view(reinterpret_cast<const char*>(picture.data()), std::size_t(picture.size())), jpeg);
+            EXPECT_EQ(view, decoded);
+        }
+    }
+}
+
 // The picture generator's own list of what it made is every picture the
 // table asks for, named by the lesson's naming rules, and the folders hold
 // those and no others: a changed table leaves no picture behind.
@@ -118,11 +148,15 @@ TEST(DictationContent, ThePictureGeneratorListsWhatTheTableAsksForAndNothingElse
     const LessonTable table = shippedTable();
     const std::string resources = kGenerated + "/" + std::string(kLetterPictureFolder);
     std::set<std::string> expected{in(kFilesFolder, std::string(kWordListName))};
-    for (const int scale : kPictureScales)
+    for (const int scale : kPictureScales) {
         expected.insert(kGenerated + "/" + atScale("letter-pages.qrc", scale));
+        expected.insert(kGenerated + "/" + atScale(keptPixelsList("letter-pages.qrc"), scale));
+    }
     for (const PictureRow& row : table.rows()) {
         for (const int scale : kPictureScales) {
             expected.insert(resources + "/" + atScale(letterPictureFile(row.control), scale));
+            if (row.page == kFirstPage)
+                expected.insert(resources + "/" + keptPixelsFile(atScale(letterPictureFile(row.control), scale)));
             if (row.role == PictureRole::Word) {
                 const DictationPictureNames names = dictationPictureNames(row);
                 expected.insert(in(kImagesFolder, atScale(names.word, scale)));
@@ -140,7 +174,7 @@ TEST(DictationContent, ThePictureGeneratorListsWhatTheTableAsksForAndNothingElse
     }
     std::set<std::string> listedPictures;
     std::copy_if(listed.begin(), listed.end(), std::inserter(listedPictures, listedPictures.end()),
-                 [](const std::string& path) { return path.size() > 4 && path.substr(path.size() - 4) == ".jpg"; });
+                 [](const std::string& path) { return !path.ends_with(".qrc") && !path.ends_with(".txt"); });
     EXPECT_EQ(onDisk, listedPictures);
 }
 

@@ -7,11 +7,27 @@
 #include "base/Jpeg.h"
 #include "base/LessonError.h"
 #include "decoding/PictureLoader.h"
+#include "decoding/PictureWorkers.h"
+#include "lessons/ContentNames.h"
+#include "lessons/LessonContent.h"
+#include "lessons/LetterPage.h"
+#include "widgets/ErrorDisplay.h"
 #include "widgets/PictureView.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+// The letter pages' pictures, registered as the window registers them.
+static void initLetterPictures()
+{
+    Q_INIT_RESOURCE(letter_pages);
+    Q_INIT_RESOURCE(letter_pages_2x);
+    Q_INIT_RESOURCE(letter_pages_kept);
+    Q_INIT_RESOURCE(letter_pages_kept_2x);
+}
 
 namespace lesson {
 namespace {
@@ -116,6 +132,47 @@ TEST_F(PictureViewOnThisScreen, NeitherFileNamesTheOneTimesFileAndKeepsWhatWasSh
 
     view.releasePicture();
     EXPECT_TRUE(view.picture().isNull());
+}
+
+// The page a new learner opens on shows its pictures the moment it asks for
+// them, from the program's own bytes at this screen's scale, so the first
+// paint has them without decoding. Those bytes are never handed to the
+// decoders to write into. The next page's pictures still come decoded, and
+// are reused once let go: the contrast shows the check can tell.
+TEST(FirstLetterPage, ShowsItsKeptPicturesAtOnceAndNeverGivesThemToBeWrittenInto)
+{
+    initLetterPictures();
+    const LessonContent content = loadLessonContent();
+    QStringList shown;
+    ErrorDisplay errors([&shown](const QString& text) { shown << text; });
+    PictureWorkers workers(64 << 20);
+    for (const int number : {kFirstPage, kFirstPage + 1}) {
+        SCOPED_TRACE("page " + std::to_string(number));
+        LetterPage page(nullptr, content.table.page(number), errors, workers, [](const std::string&) {});
+        page.loadPictures();
+        const QList<PictureView*> views = page.findChildren<PictureView*>();
+        ASSERT_EQ(views.size(), qsizetype(content.table.page(number).size()));
+        for (PictureView* view : views) {
+            const std::string name = view->objectName().toStdString();
+            const QImage kept = keptLetterPicture(view->choosePicture(letterPictureResource(name)).file);
+            if (number != kFirstPage) {
+                EXPECT_TRUE(kept.isNull()) << name;
+                EXPECT_TRUE(view->picture().isNull()) << name << " before the decoders delivered it";
+                continue;
+            }
+            ASSERT_FALSE(kept.isNull()) << name;
+            EXPECT_EQ(view->picture().constBits(), kept.constBits()) << name << " is painted where it lies";
+            EXPECT_EQ(view->picture().devicePixelRatio(), SCREEN_RATIO) << name;
+            EXPECT_EQ(view->picture().size() / SCREEN_RATIO, view->size()) << name;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&page] { return page.picturesArrived(); }, 10000));
+        page.releasePictures();
+        if (number == kFirstPage)
+            EXPECT_EQ(workers.spare().spareBytes(), 0U) << "the program's own bytes are given to be written into";
+        else
+            EXPECT_GT(workers.spare().spareBytes(), 0U) << "decoded pictures let go are reused";
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "base/LessonError.h"
 #include "base/FileBytes.h"
 #include "base/Jpeg.h"
+#include "decoding/KeptPixels.h"
+#include "decoding/PictureLoader.h"
 #include "lessons/ArabicScript.h"
 #include "lessons/ContentNames.h"
 #include "tools/ContentFiles.h"
@@ -435,6 +437,10 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
     // other scale's bytes around it.
     std::array<QString, kPictureScales.size()> qrc;
     qrc.fill(QStringLiteral("<RCC>\n  <qresource prefix=\"/%1\">\n").arg(folder));
+    // The first page's pictures kept decoded, each scale in a list of its
+    // own: compiled apart from the JPEGs, whose sizes are any number of
+    // bytes, every one starts on a 4-byte boundary as its rows must.
+    std::array<QString, kPictureScales.size()> keptQrc = qrc;
     std::string wordList;
     std::set<std::string> dictationNames;
     const PictureRow* word = nullptr;
@@ -444,8 +450,15 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
         for (std::size_t s = 0; s < kPictureScales.size(); ++s) {
             const QString name = q(atScale(letterPictureFile(row.control), kPictureScales[s]));
             pictures[s] = painter.render(row, kPictureScales[s]);
-            files.write(resourceDir + "/" + name, jpegBytes(pictures[s]));
+            const std::string jpeg = jpegBytes(pictures[s]);
+            files.write(resourceDir + "/" + name, jpeg);
             qrc[s] += QStringLiteral("    <file alias=\"%1\">%2/%1</file>\n").arg(name, folder);
+            if (row.page == kFirstPage) {
+                // The JPEG's own pixels, as the program would decode them.
+                const QString kept = q(keptPixelsFile(name.toStdString()));
+                files.write(resourceDir + "/" + kept, keptPixelsBytes(decodeJpegImage(jpeg, name.toStdString())));
+                keptQrc[s] += QStringLiteral("    <file alias=\"%1\">%2/%1</file>\n").arg(kept, folder);
+            }
         }
         if (row.role == PictureRole::Word) {
             word = &row;
@@ -470,11 +483,14 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
     for (std::size_t s = 0; s < kPictureScales.size(); ++s) {
         qrc[s] += QStringLiteral("  </qresource>\n</RCC>\n");
         files.write(q(atScale(qrcPath.toStdString(), kPictureScales[s])), qrc[s].toStdString());
+        keptQrc[s] += QStringLiteral("  </qresource>\n</RCC>\n");
+        files.write(q(atScale(keptPixelsList(qrcPath.toStdString()), kPictureScales[s])), keptQrc[s].toStdString());
     }
     files.write(filesDir + "/" + q(std::string(kWordListName)), wordList);
 
     for (const QString& dir : {resourceDir, imagesDir})
         files.removeOthers(dir, QStringLiteral("*.jpg"));
+    files.removeOthers(resourceDir, QStringLiteral("*.pixels"));
 }
 
 }  // namespace lesson

@@ -111,8 +111,9 @@ class ContentFiles;
 // (see lessons/ContentNames.h for their names): the letter-page pictures into
 // a folder beside `qrcPath`, listed for the resource compiler one scale to a
 // list, named `qrcPath` at that scale; the dictation pictures into
-// <lessonDir>/images with their word list in <lessonDir>/files. `files`
-// learns of each.
+// <lessonDir>/images with their word list in <lessonDir>/files. The first
+// page's pictures are also kept decoded beside them, listed apart in
+// keptPixelsList(`qrcPath`) at each scale. `files` learns of each.
 void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const QString& lessonDir,
                          ContentFiles& files);
 

@@ -56,9 +56,14 @@ void PictureView::setPicture(QImage picture)
     update();
 }
 
+PictureChoice PictureView::choosePicture(const std::string& file) const
+{
+    return choosePictureFile(file, devicePixelRatioF(), pictureFileExists);
+}
+
 void PictureView::showPictureFile(const std::string& file, const PictureDecoder& decode)
 {
-    const PictureChoice choice = choosePictureFile(file, devicePixelRatioF(), pictureFileExists);
+    const PictureChoice choice = choosePicture(file);
     QImage picture = decode(choice.file);
     picture.setDevicePixelRatio(choice.ratio);
     setPicture(std::move(picture));
@@ -67,7 +72,7 @@ void PictureView::showPictureFile(const std::string& file, const PictureDecoder&
 void PictureView::decodePictureFile(const std::string& file, PictureWorkers& workers, PictureDecode decode,
                                     std::function<void(DecodedPicture)> done)
 {
-    const PictureChoice choice = choosePictureFile(file, devicePixelRatioF(), pictureFileExists);
+    const PictureChoice choice = choosePicture(file);
     workers.decode(this, choice.file, std::move(decode),
                    [ratio = choice.ratio, done = std::move(done)](DecodedPicture decoded) {
                        if (!decoded.error)

@@ -37,6 +37,9 @@ public:
     explicit PictureView(QWidget* parent, bool clickable);
 
     void setPicture(QImage picture);
+    // The file to show for `file` on this view's screen, and its ratio, as
+    // showPictureFile and decodePictureFile choose it.
+    PictureChoice choosePicture(const std::string& file) const;
     // Shows the picture in `file`, or its double-size twin when the screen
     // is finer than 1x and the twin exists; only the one shown is decoded.
     // Throws what `decode` throws; what was shown then stays.
