@@ -22,7 +22,8 @@ class PictureWorkers;
 // are made the first time the page is shown or prepared, so start-up pays
 // only for the page the learner sees. Its pictures are decoded off the
 // window's thread: the page paints at once and each picture fills in as it
-// arrives. The window decides which pages hold their pictures (the one shown
+// arrives. Pictures the program keeps decoded (the first page's) are shown
+// at once instead. The window decides which pages hold their pictures (the one shown
 // and those next to it); keeping every page seen would cost tens of
 // megabytes.
 class LetterPage : public QWidget {
