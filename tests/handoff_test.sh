@@ -7,6 +7,7 @@
 # the program: the lesson must find its own folders (no error box, a click
 # plays) and the launcher beside them.
 set -euo pipefail
+source "$(dirname "$0")/private_bus.sh"
 program=$1
 x11_window=$2
 content=$3

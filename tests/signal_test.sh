@@ -5,6 +5,7 @@
 # box is open, without starting the launcher and without leaving anything
 # running.
 set -euo pipefail
+source "$(dirname "$0")/private_bus.sh"
 program=$1
 x11_window=$2
 content=$3
