@@ -252,6 +252,7 @@ TForm1::TForm1(const std::string& executablePath, ErrorDisplay& errors, SoundDev
     m_pages->setDocumentMode(true);
     m_pages->setElideMode(Qt::ElideNone);
     m_pages->tabBar()->setExpanding(false);
+    skinTabs();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages.get());
@@ -284,13 +285,20 @@ void TForm1::applySkin()
     page.setColor(QPalette::Window, QColor(0x0c, 0x7f, 0x7b));
     for (int i = 0; i < m_pages->count(); ++i)
         sheet(i)->setPalette(page);
-    // The tabs, their scroll arrows and the help button are drawn by the
-    // program's own style, in the same colours.
+    // The help button is drawn by the tabs' style (skinTabs), in the same
+    // colours.
+    m_helpButton->setStyle(&m_tabStyle);
+}
+
+void TForm1::skinTabs()
+{
+    // The tabs and their scroll arrows are drawn by the program's own style.
+    // Given before the first tab is added: a new style has the bar measure
+    // every caption again.
     QTabBar* tabs = m_pages->tabBar();
     tabs->setStyle(&m_tabStyle);
     for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
         arrow->setStyle(&m_tabStyle);
-    m_helpButton->setStyle(&m_tabStyle);
 }
 
 void TForm1::skinDictationPage()

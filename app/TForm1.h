@@ -96,6 +96,7 @@ private:
     void buildPages();
     void buildPracticePage();
     void applySkin();
+    void skinTabs();
     void skinDictationPage();
     QWidget* makeDictationPage();
     void readWordListOnce();
