@@ -7,7 +7,7 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: startup.sh <build folder>}" && pwd)
-runs=11
+runs=21
 settle=0.3
 lesson_title="Tallovan  (Hungarian Version )  Lesson 05"
 minimal_title="Bench minimal Qt window"
