@@ -13,4 +13,10 @@ namespace lesson {
 // before.
 void bringInPages(void* begin, std::size_t bytes);
 
+// Read-only bytes of the program file no longer in use, taken out of this
+// process's memory until they are read again; the system keeps them cached,
+// so reading them again costs a few faults, not the disk. Only for bytes
+// that are never written: anything written there would be lost.
+void letProgramPagesGo(const void* begin, std::size_t bytes);
+
 }  // namespace lesson

@@ -4,6 +4,7 @@
 #include "widgets/Accessibility.h"
 #include "widgets/ErrorDisplay.h"
 #include "base/LessonError.h"
+#include "base/MemoryPages.h"
 #include "lessons/ContentNames.h"
 #include "lessons/LessonContent.h"
 #include "widgets/PictureView.h"
@@ -111,8 +112,14 @@ void LetterPage::releasePictures()
     m_loaded = false;
     m_awaited = 0;
     ++m_round;
-    for (const Placed& placed : m_pictures)
-        m_workers.recycle(placed.view->takePicture());
+    for (const Placed& placed : m_pictures) {
+        QImage picture = placed.view->takePicture();
+        // Kept pictures stay counted in this process's memory once read;
+        // a page away from the first lets them go until it is back.
+        if (!placed.kept.isNull())
+            letProgramPagesGo(placed.kept.constBits(), std::size_t(placed.kept.sizeInBytes()));
+        m_workers.recycle(std::move(picture));
+    }
 }
 
 void LetterPage::showEvent(QShowEvent* event)

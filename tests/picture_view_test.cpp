@@ -18,7 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <set>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 // The letter pages' pictures, registered as the window registers them.
 static void initLetterPictures()
@@ -134,6 +141,23 @@ TEST_F(PictureViewOnThisScreen, NeitherFileNamesTheOneTimesFileAndKeepsWhatWasSh
     EXPECT_TRUE(view.picture().isNull());
 }
 
+// Whether the page of memory holding `byte` is mapped into this process
+// (its present bit in /proc/self/pagemap).
+bool inThisProcessesMemory(const void* byte)
+{
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0)
+        throw std::runtime_error("cannot read /proc/self/pagemap");
+    std::uint64_t entry = 0;
+    const off_t at = off_t(reinterpret_cast<std::uintptr_t>(byte) / std::uintptr_t(pageSize) * sizeof entry);
+    const bool read = ::pread(pagemap, &entry, sizeof entry, at) == sizeof entry;
+    ::close(pagemap);
+    if (!read)
+        throw std::runtime_error("cannot read /proc/self/pagemap");
+    return (entry >> 63) & 1;
+}
+
 // The page a new learner opens on shows its pictures the moment it asks for
 // them, from the program's own bytes at this screen's scale, so the first
 // paint has them without decoding. Those bytes are never handed to the
@@ -166,11 +190,30 @@ TEST(FirstLetterPage, ShowsItsKeptPicturesAtOnceAndNeverGivesThemToBeWrittenInto
             EXPECT_EQ(view->picture().size() / SCREEN_RATIO, view->size()) << name;
         }
         ASSERT_TRUE(QTest::qWaitFor([&page] { return page.picturesArrived(); }, 10000));
+        // Every kept picture's middle row is read, as painting reads it.
+        std::vector<std::pair<QImage, const uchar*>> kept;
+        for (PictureView* view : views) {
+            if (number != kFirstPage)
+                break;
+            const QImage& picture = view->picture();
+            const uchar* middle = picture.constScanLine(picture.height() / 2);
+            volatile uchar read = middle[0];
+            (void)read;
+            ASSERT_TRUE(inThisProcessesMemory(middle)) << view->objectName().toStdString();
+            kept.emplace_back(picture.copy(), middle);
+        }
         page.releasePictures();
         if (number == kFirstPage)
             EXPECT_EQ(workers.spare().spareBytes(), 0U) << "the program's own bytes are given to be written into";
         else
             EXPECT_GT(workers.spare().spareBytes(), 0U) << "decoded pictures let go are reused";
+        // Let go, the kept pictures leave this process's memory, and come
+        // back unchanged when the page is shown again.
+        for (const auto& [copy, middle] : kept)
+            EXPECT_FALSE(inThisProcessesMemory(middle)) << "a kept picture let go is still counted in memory";
+        page.loadPictures();
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(views[qsizetype(i)]->picture(), kept[i].first) << views[qsizetype(i)]->objectName().toStdString();
     }
     EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
 }
