@@ -115,7 +115,7 @@ void LetterPage::releasePictures()
     for (const Placed& placed : m_pictures) {
         QImage picture = placed.view->takePicture();
         // Kept pictures stay counted in this process's memory once read;
-        // a page away from the first lets them go until it is back.
+        // they go with the rest of the page's pictures until it is back.
         if (!placed.kept.isNull())
             letProgramPagesGo(placed.kept.constBits(), std::size_t(placed.kept.sizeInBytes()));
         m_workers.recycle(std::move(picture));
