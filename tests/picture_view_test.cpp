@@ -143,7 +143,7 @@ TEST_F(PictureViewOnThisScreen, NeitherFileNamesTheOneTimesFileAndKeepsWhatWasSh
 
 // Whether the page of memory holding `byte` is mapped into this process
 // (its present bit in /proc/self/pagemap).
-bool inThisProcessesMemory(const void* byte)
+bool mappedInThisProcess(const void* byte)
 {
     const long pageSize = sysconf(_SC_PAGESIZE);
     const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
@@ -161,8 +161,10 @@ bool inThisProcessesMemory(const void* byte)
 // The page a new learner opens on shows its pictures the moment it asks for
 // them, from the program's own bytes at this screen's scale, so the first
 // paint has them without decoding. Those bytes are never handed to the
-// decoders to write into. The next page's pictures still come decoded, and
-// are reused once let go: the contrast shows the check can tell.
+// decoders to write into, and once the page lets them go they leave this
+// process's memory until it is shown again. The next page's pictures still
+// come decoded, and are reused once let go: the contrast shows the check
+// can tell.
 TEST(FirstLetterPage, ShowsItsKeptPicturesAtOnceAndNeverGivesThemToBeWrittenInto)
 {
     initLetterPictures();
@@ -199,7 +201,7 @@ TEST(FirstLetterPage, ShowsItsKeptPicturesAtOnceAndNeverGivesThemToBeWrittenInto
             const uchar* middle = picture.constScanLine(picture.height() / 2);
             volatile uchar read = middle[0];
             (void)read;
-            ASSERT_TRUE(inThisProcessesMemory(middle)) << view->objectName().toStdString();
+            ASSERT_TRUE(mappedInThisProcess(middle)) << view->objectName().toStdString();
             kept.emplace_back(picture.copy(), middle);
         }
         page.releasePictures();
@@ -210,7 +212,7 @@ TEST(FirstLetterPage, ShowsItsKeptPicturesAtOnceAndNeverGivesThemToBeWrittenInto
         // Let go, the kept pictures leave this process's memory, and come
         // back unchanged when the page is shown again.
         for (const auto& [copy, middle] : kept)
-            EXPECT_FALSE(inThisProcessesMemory(middle)) << "a kept picture let go is still counted in memory";
+            EXPECT_FALSE(mappedInThisProcess(middle)) << "a kept picture let go is still counted in memory";
         page.loadPictures();
         for (std::size_t i = 0; i < kept.size(); ++i)
             EXPECT_EQ(views[qsizetype(i)]->picture(), kept[i].first) << views[qsizetype(i)]->objectName().toStdString();
