@@ -34,7 +34,12 @@ export SDL_AUDIODRIVER=dummy
 
 log=$(mktemp)
 painted=$(mktemp)
-trap 'rm -f "$log" "$painted"' EXIT
+# The lesson keeps its settings and answers in a folder of the bench's own:
+# every run is then a learner's start at the window's design size, whatever
+# size the user's own lesson remembers, and the user's data is left alone.
+scratch=$(mktemp -d)
+export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
+trap 'rm -rf "$log" "$painted" "$scratch"' EXIT
 
 # One run: prints "<us until viewable> <VmRSS kB> <CPU us until viewable>
 # <CPU us to the end of the first paint> <shared libraries mapped when
