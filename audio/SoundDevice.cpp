@@ -91,10 +91,19 @@ struct SoundDevice::State {
 };
 
 SoundDevice::SoundDevice(MakeBackend make, std::chrono::milliseconds deadline)
-    : m_state(std::make_shared<State>(std::move(make), deadline)),
-      m_worker([state = m_state] { work(state); }),
-      m_watcher([state = m_state] { watch(state); })
+    : m_state(std::make_shared<State>(std::move(make), deadline))
 {
+}
+
+void SoundDevice::startThreads()
+{
+    // A new thread's stack, and the memory pool its first allocation opens,
+    // are fresh memory: more than a millisecond of the window's start on a
+    // virtual machine, for threads that would only wait until then.
+    std::call_once(m_started, [this] {
+        m_worker = std::thread([state = m_state] { work(state); });
+        m_watcher = std::thread([state = m_state] { watch(state); });
+    });
 }
 
 SoundDevice::~SoundDevice()
@@ -104,6 +113,8 @@ SoundDevice::~SoundDevice()
 
 bool SoundDevice::shutDown()
 {
+    // Never started later: the device is not used again.
+    std::call_once(m_started, [] {});
     if (!m_watcher.joinable())
         return m_stoppedInTime;
     std::unique_lock lock(m_state->mutex);
@@ -130,6 +141,7 @@ void SoundDevice::setLateReport(Report report)
 
 void SoundDevice::prepare()
 {
+    startThreads();
     const std::lock_guard lock(m_state->mutex);
     m_state->wantOpen = true;
     m_state->changed.notify_all();
@@ -137,6 +149,7 @@ void SoundDevice::prepare()
 
 void SoundDevice::play(std::string bytes, RecordingFormat format, const std::string& path, Patience patience)
 {
+    startThreads();
     State& s = *m_state;
     std::unique_lock lock(s.mutex);
     const std::uint64_t ticket = ++s.lastTicket;

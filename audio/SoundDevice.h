@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -50,7 +51,9 @@ public:
     static constexpr std::chrono::milliseconds kDeadline{3000};
 
     // `make` is called on the device's thread, when the device is first
-    // wanted: loading the library is part of opening the device.
+    // wanted: loading the library is part of opening the device. The
+    // threads themselves start then too, so a window made meanwhile does not
+    // pay for them before it is first painted.
     explicit SoundDevice(MakeBackend make, std::chrono::milliseconds deadline = kDeadline);
     // Shuts the device down, as shutDown() does.
     ~SoundDevice();
@@ -97,10 +100,12 @@ public:
 
 private:
     struct State;
+    void startThreads();
     static void work(const std::shared_ptr<State>& state);
     static void watch(const std::shared_ptr<State>& state);
 
     std::shared_ptr<State> m_state;
+    std::once_flag m_started;
     std::thread m_worker;
     std::thread m_watcher;
     bool m_stoppedInTime = true;

@@ -19,9 +19,12 @@
 #include <mutex>
 #include <cstring>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace lesson {
 namespace {
@@ -333,6 +336,48 @@ TEST(SoundDeviceShutDown, SaysWhetherItsThreadEnded)
         const std::lock_guard lock(gate->mutex);
         gate->released = true;
         gate->changed.notify_all();
+    }
+}
+
+// The process's threads, by their ids.
+std::set<std::string> threadsOfThisProcess()
+{
+    std::set<std::string> ids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ids.insert(task.path().filename().string());
+    return ids;
+}
+
+// The device's threads start when it is first wanted, not when it is made:
+// the window makes it before its first paint, which would pay for them.
+// One never wanted, and shut down, never starts them.
+TEST(SoundDeviceThreads, StartWhenTheDeviceIsFirstWanted)
+{
+    for (const bool wanted : {true, false}) {
+        SCOPED_TRACE(wanted ? "wanted" : "shut down unwanted");
+        auto gate = std::make_shared<OpeningHeld::Gate>();
+        gate->released = true;
+        const std::set<std::string> before = threadsOfThisProcess();
+        SoundDevice sound([gate] { return std::make_unique<OpeningHeld>(gate); });
+        EXPECT_EQ(threadsOfThisProcess(), before);
+        if (!wanted) {
+            EXPECT_TRUE(sound.shutDown());
+        }
+        sound.prepare();
+        if (wanted) {
+            ASSERT_TRUE(testing::waitFor([&] { return sound.isOpen(); }, std::chrono::seconds(5)));
+            std::set<std::string> started;
+            for (const std::string& id : threadsOfThisProcess())
+                if (!before.count(id))
+                    started.insert(id);
+            EXPECT_EQ(started.size(), 2U);
+            EXPECT_TRUE(sound.shutDown());
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(sound.isOpen());
+            const std::lock_guard lock(gate->mutex);
+            EXPECT_FALSE(gate->entered);
+        }
     }
 }
 
