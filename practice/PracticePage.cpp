@@ -215,13 +215,15 @@ PracticePage::~PracticePage() = default;
 
 void PracticePage::setSkin(const QString& skin)
 {
-    // Each control gets the sheet, not the page: a sheet on the page would
-    // take its background from the style rather than the window's teal.
-    const QString sheet = skin + QString::fromLatin1(kChoiceStyle);
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control != m_grid && !control->objectName().startsWith(QLatin1String("Swatch")))
-            control->setStyleSheet(sheet);
-    }
+    // One sheet for the page, read once: a copy on each control was read and
+    // kept for each of them, about a megabyte in all. A sheet on the page
+    // gives the page its palette from the sheet's rules, so its teal, taken
+    // from the palette it has now, is one of them. The grid's cells and the
+    // swatches keep their own sheets, which Qt prefers to the page's
+    // wherever the two differ.
+    const QString page = QStringLiteral("lesson--PracticePage { background: %1; }\n")
+                             .arg(palette().color(QPalette::Window).name());
+    setStyleSheet(page + skin + QString::fromLatin1(kChoiceStyle));
 }
 
 QString PracticePage::letterName(std::size_t letter) const
