@@ -191,8 +191,7 @@ PracticePage::PracticePage(QWidget* parent, PracticeContent content, const Progr
     connect(m_grid, &ProgressGrid::letterChosen, this,
             [this](std::size_t letter) { m_errors.run([&] { startRoundOn(letter); }); });
     int legendTop = 48 + gridSize.height() + 12;
-    for (const Standing standing :
-         {Standing::NotPractised, Standing::MostlyWrong, Standing::Mixed, Standing::MostlyRight, Standing::Mastered}) {
+    for (const Standing standing : kStandings) {
         auto* swatch = place(new QLabel(this), QStringLiteral("Swatch%1").arg(int(standing)), {690, legendTop + 3, 16, 16});
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #05504f;").arg(standingColour(standing).name()));
         auto* text = place(new QLabel(standingName(standing), this), QStringLiteral("Legend%1").arg(int(standing)),

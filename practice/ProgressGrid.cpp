@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -24,6 +25,16 @@ QString standingName(Standing standing)
     }
     return ProgressGrid::tr("mastered");
 }
+
+namespace {
+
+// The letter on a cell of the standing's colour.
+QColor standingTextColour(Standing standing)
+{
+    return standing == Standing::Mastered ? QColor(Qt::white) : QColor(0x0b, 0x3b, 0x3a);
+}
+
+}  // namespace
 
 QColor standingColour(Standing standing)
 {
@@ -61,6 +72,17 @@ ProgressGrid::ProgressGrid(QWidget* parent, const std::vector<LessonLetter>& let
         connect(cell, &QPushButton::clicked, this, [this, i] { emit letterChosen(i); });
         m_cells.push_back(cell);
     }
+    // One sheet for every cell, a rule for each standing: a sheet of its own
+    // on each cell was read and kept for each of them, and read again for
+    // all of them whenever the grid was shown afresh. The skin's focus frame,
+    // in gold, on the standing's colour.
+    QString sheet = QStringLiteral("QPushButton { border: 1px solid #05504f; border-radius: 5px; }\n"
+                                   "QPushButton:focus { border: 3px solid #f5c542; }\n");
+    for (const Standing standing : kStandings)
+        sheet += QStringLiteral("QPushButton[standing=\"%1\"] { background: %2; color: %3; }\n")
+                     .arg(int(standing))
+                     .arg(standingColour(standing).name(), standingTextColour(standing).name());
+    setStyleSheet(sheet);
     showHistories(std::vector<ItemHistory>(letters.size()));
 }
 
@@ -71,12 +93,14 @@ void ProgressGrid::showHistories(const std::vector<ItemHistory>& histories)
         const Standing standing = standingOf(history);
         m_standings[i] = standing;
         QPushButton* cell = m_cells[i];
-        const QColor background = standingColour(standing);
-        const QColor text = standing == Standing::Mastered ? QColor(Qt::white) : QColor(0x0b, 0x3b, 0x3a);
-        // The skin's focus frame, in gold, on the standing's colour.
-        cell->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #05504f;"
-                                           " border-radius: 5px; } QPushButton:focus { border: 3px solid #f5c542; }")
-                                .arg(background.name(), text.name()));
+        const QVariant shown = cell->property("standing");
+        if (!shown.isValid() || shown.toInt() != int(standing)) {
+            cell->setProperty("standing", int(standing));
+            // A property in a selector is matched when the cell is polished.
+            cell->style()->unpolish(cell);
+            cell->style()->polish(cell);
+            cell->update();
+        }
         QString tip;
         if (history.attempts == 0) {
             tip = tr("%1 (%2): not practised yet").arg(m_names[i], m_letters[i]);

@@ -34,6 +34,8 @@ std::vector<Scheduled> scheduled(const std::vector<PracticeItem>& items, const s
 
 // How the learner stands with an item, for the progress grid.
 enum class Standing { NotPractised, MostlyWrong, Mixed, MostlyRight, Mastered };
+inline constexpr Standing kStandings[] = {Standing::NotPractised, Standing::MostlyWrong, Standing::Mixed,
+                                         Standing::MostlyRight, Standing::Mastered};
 // Mastered from box kMasteredBox on; otherwise by the share of right
 // answers among the recent ones: under 40 % mostly wrong, from 75 % mostly
 // right, mixed between.
