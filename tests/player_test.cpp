@@ -348,6 +348,17 @@ std::set<std::string> threadsOfThisProcess()
     return ids;
 }
 
+// The threads started since `before` was taken; one of an earlier test may
+// have ended meanwhile.
+std::set<std::string> threadsStartedSince(const std::set<std::string>& before)
+{
+    std::set<std::string> started;
+    for (const std::string& id : threadsOfThisProcess())
+        if (!before.count(id))
+            started.insert(id);
+    return started;
+}
+
 // The device's threads start when it is first wanted, not when it is made:
 // the window makes it before its first paint, which would pay for them.
 // One never wanted, and shut down, never starts them.
@@ -359,21 +370,18 @@ TEST(SoundDeviceThreads, StartWhenTheDeviceIsFirstWanted)
         gate->released = true;
         const std::set<std::string> before = threadsOfThisProcess();
         SoundDevice sound([gate] { return std::make_unique<OpeningHeld>(gate); });
-        EXPECT_EQ(threadsOfThisProcess(), before);
+        EXPECT_TRUE(threadsStartedSince(before).empty());
         if (!wanted) {
             EXPECT_TRUE(sound.shutDown());
         }
         sound.prepare();
         if (wanted) {
             ASSERT_TRUE(testing::waitFor([&] { return sound.isOpen(); }, std::chrono::seconds(5)));
-            std::set<std::string> started;
-            for (const std::string& id : threadsOfThisProcess())
-                if (!before.count(id))
-                    started.insert(id);
-            EXPECT_EQ(started.size(), 2U);
+            EXPECT_EQ(threadsStartedSince(before).size(), 2U);
             EXPECT_TRUE(sound.shutDown());
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_TRUE(threadsStartedSince(before).empty());
             EXPECT_FALSE(sound.isOpen());
             const std::lock_guard lock(gate->mutex);
             EXPECT_FALSE(gate->entered);
