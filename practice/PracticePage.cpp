@@ -217,9 +217,9 @@ void PracticePage::setSkin(const QString& skin)
     // One sheet for the page, read once: a copy on each control was read and
     // kept for each of them, about a megabyte in all. A sheet on the page
     // gives the page its palette from the sheet's rules, so its teal, taken
-    // from the palette it has now, is one of them. The grid's cells and the
-    // swatches keep their own sheets, which Qt prefers to the page's
-    // wherever the two differ.
+    // from the palette it has now, is one of them. The grid and the swatches
+    // keep sheets of their own, nearer to their controls, which Qt prefers
+    // to the page's wherever the two differ.
     const QString page = QStringLiteral("lesson--PracticePage { background: %1; }\n")
                              .arg(palette().color(QPalette::Window).name());
     setStyleSheet(page + skin + QString::fromLatin1(kChoiceStyle));
