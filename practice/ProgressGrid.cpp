@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace lesson {
 
@@ -67,6 +68,8 @@ ProgressGrid::ProgressGrid(QWidget* parent, const std::vector<LessonLetter>& let
         cell->setObjectName(QStringLiteral("ProgressCell%1").arg(i + 1));
         cell->setFont(arabic);
         cell->setFixedSize(46, 40);
+        // As m_standings starts; the sheet's rules go by it.
+        cell->setProperty("standing", int(Standing::NotPractised));
         // Right to left, as the alphabet is read.
         layout->addWidget(cell, int(i) / kColumns, kColumns - 1 - int(i) % kColumns);
         connect(cell, &QPushButton::clicked, this, [this, i] { emit letterChosen(i); });
@@ -91,10 +94,8 @@ void ProgressGrid::showHistories(const std::vector<ItemHistory>& histories)
     for (std::size_t i = 0; i < m_cells.size() && i < histories.size(); ++i) {
         const ItemHistory& history = histories[i];
         const Standing standing = standingOf(history);
-        m_standings[i] = standing;
         QPushButton* cell = m_cells[i];
-        const QVariant shown = cell->property("standing");
-        if (!shown.isValid() || shown.toInt() != int(standing)) {
+        if (std::exchange(m_standings[i], standing) != standing) {
             cell->setProperty("standing", int(standing));
             // A property in a selector is matched when the cell is polished.
             cell->style()->unpolish(cell);
