@@ -121,10 +121,15 @@ l_paint=$(printf '%s\n' "${lesson_paint[@]}" | median)
 paired=$(for ((i = 0; i < runs; ++i)); do
   awk -v l="${lesson_us[i]}" -v t="${text_us[i]}" 'BEGIN { print l / t }'
 done | median)
+# The same pairing for the CPU to the end of the first paint.
+paired_paint=$(for ((i = 0; i < runs; ++i)); do
+  awk -v l="${lesson_paint[i]}" -v t="${text_paint[i]}" 'BEGIN { print l / t }'
+done | median)
 
 awk -v tc="$t_cpu" -v lc="$l_cpu" -v tp="$t_paint" -v lp="$l_paint" -v tr="$t_rss" -v tl="$text_libs" -v ll="$lesson_libs" \
     -v runs="$runs" -v mu="$m_us" -v tu="$t_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v paired="$paired" \
-    -v mall="${minimal_us[*]}" -v tall="${text_us[*]}" -v lall="${lesson_us[*]}" 'BEGIN {
+    -v mall="${minimal_us[*]}" -v tall="${text_us[*]}" -v lall="${lesson_us[*]}" \
+    -v pp="$paired_paint" -v tpall="${text_paint[*]}" -v lpall="${lesson_paint[*]}" 'BEGIN {
   ratio = lu / tu
   diff = (lr - mr) / 1024
   printf "start-up on Xvfb (%d runs each, alternating, medians)\n", runs
@@ -137,6 +142,7 @@ awk -v tc="$t_cpu" -v lc="$l_cpu" -v tp="$t_paint" -v lp="$l_paint" -v tr="$t_rs
   printf "  memory lesson - empty window       : %5.1f MB  (target <= 25 MB: %s)\n", diff, diff <= 25 ? "met" : "MISSED"
   printf "  CPU to the end of the first paint: text window %.1f ms, lesson %.1f ms (all threads)\n", tp / 1000, lp / 1000
   printf "  ratio lesson/text window CPU      : %5.2f  (target <= 1.2: %s)\n", lp / tp, lp <= 1.2 * tp ? "met" : "MISSED"
+  printf "  median of paired ratios lesson/text CPU: %5.2f  (information)\n", pp
   printf "  CPU until viewable: text window %.1f ms, lesson %.1f ms, ratio %.2f (information: part of the paint)\n", tc / 1000, lc / 1000, lc / tc
   printf "  ratio lesson/text window VmRSS    : %5.2f  (%.1f MB against %.1f MB; target <= 1.3 after use, see pages memory)\n", lr / tr, lr / 1024, tr / 1024
   printf "  shared libraries mapped when viewable: text window %d, lesson %d (the sound plugin follows the first paint)\n", tl, ll
@@ -146,4 +152,8 @@ awk -v tc="$t_cpu" -v lc="$l_cpu" -v tp="$t_paint" -v lp="$l_paint" -v tr="$t_rs
   printf "  empty window runs (ms):%s\n", s
   n = split(lall, l, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", l[i] / 1000)
   printf "  lesson runs (ms):     %s\n", s
+  n = split(tpall, t, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", t[i] / 1000)
+  printf "  text window CPU to the first paint (ms):%s\n", s
+  n = split(lpall, l, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", l[i] / 1000)
+  printf "  lesson CPU to the first paint (ms):     %s\n", s
 }'
