@@ -21,6 +21,8 @@ trap 'rm -rf "$work"' EXIT
 # A lesson folder of its own: the check looks for files beside the program.
 mkdir -p "$work/lesson/images" "$work/lesson/voice" "$work/lesson/files"
 cp "$lesson/Project1" "$work/lesson/"
+# The recordings are tried by the sound plugin, which lies beside the program.
+cp -r "$lesson/plugins" "$work/lesson/"
 cp "$lesson"/images/* "$work/lesson/images/"
 cp "$lesson"/voice/* "$work/lesson/voice/"
 cp "$lesson/files/m.txt" "$work/lesson/files/m.txt"
