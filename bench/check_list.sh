@@ -71,16 +71,17 @@ row() {
   local name=$1 file=$2 lines wall cpu
   lines=$(wc -l <"$file")
   read -r wall cpu < <(measure "$file")
-  printf '%-16s %6d lines  wall %6d ms  cpu %6d ms  %7.1f us cpu/line\n' "$name" "$lines" "$wall" "$cpu" \
+  printf '  %-16s %6d lines  wall %6d ms  cpu %6d ms  %7.1f us cpu/line\n' "$name" "$lines" "$wall" "$cpu" \
     "$(echo "$cpu * 1000 / $lines" | bc -l)" >&2
   echo "$wall $cpu"
 }
 
+echo "word list check (Project1 --check-list, median of 3 runs each)"
 row bundled "$bundled" >/dev/null
 read -r r10w r10c < <(row "repeated 10000" "$work/repeated-10000.txt")
 read -r r20w r20c < <(row "repeated 20000" "$work/repeated-20000.txt")
 read -r d10w d10c < <(row "distinct 10000" "$work/distinct-10000.txt")
 read -r d20w d20c < <(row "distinct 20000" "$work/distinct-20000.txt")
 ratio() { echo "$1 / $2" | bc -l; }
-printf 'ratio 20000/10000 lines, cpu: repeated %.2f, distinct %.2f (wall: %.2f, %.2f); target about 2 for distinct\n' \
+printf '  ratio 20000/10000 lines, cpu: repeated %.2f, distinct %.2f (wall: %.2f, %.2f); target about 2 for distinct\n' \
   "$(ratio "$r20c" "$r10c")" "$(ratio "$d20c" "$d10c")" "$(ratio "$r20w" "$r10w")" "$(ratio "$d20w" "$d10w")"

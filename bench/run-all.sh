@@ -24,6 +24,12 @@ ninja -C "$build" benchmarks >/dev/null
   echo
   "$build/bench/bench_step_time" 2>/dev/null
   echo
+  "$build/bench/bench_mark_to_next" 2>/dev/null
+  echo
+  "$build/bench/bench_store_write" 2>/dev/null
+  echo
+  bash "$here/practice_page.sh" "$build"
+  echo
   bash "$here/click_to_sound.sh" "$build"
   echo
   bash "$here/check_list.sh" "$build"
