@@ -40,6 +40,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -55,7 +56,14 @@ using bench::median;
 using bench::now;
 
 constexpr int kLaterClicks = 30;
-constexpr int kLaunches = 5;
+// A click waits for the next period of the device, up to 11.6 ms, at a
+// random phase, and each launch's clicks sit a little apart from another's:
+// with five first clicks set against the later clicks of one launch, the
+// ratio moved from 0.98 to 1.38 from one run to the next. So there are more
+// launches, and each also clicks a few times later, so that the later clicks
+// come from every launch the first clicks come from.
+constexpr int kLaunches = 15;
+constexpr int kLaterPerLaunch = 2;
 constexpr int kBackToBack = 20;
 constexpr double kSettleSeconds = 1.0;  // a learner's first click comes no sooner
 
@@ -363,9 +371,16 @@ int main(int argc, char** argv)
         const int lateFloorUnloaded = bench.lateWrites();
         floorFirst.push_back(floorLater.front());
         floorLater.erase(floorLater.begin());
+        // Later clicks of every launch, for the first clicks to be set against.
+        std::vector<Heard> lessonEveryLater(lessonLater.begin(), lessonLater.begin() + kLaterPerLaunch);
+        std::vector<Heard> floorEveryLater(floorLater.begin(), floorLater.begin() + kLaterPerLaunch);
         for (int i = 1; i < kLaunches; ++i) {
-            lessonFirst.push_back(bench.launch(lesson, 0).front());
-            floorFirst.push_back(bench.launch(floor, 0).front());
+            for (auto [program, first, later] : {std::tuple{&lesson, &lessonFirst, &lessonEveryLater},
+                                                 std::tuple{&floor, &floorFirst, &floorEveryLater}}) {
+                const std::vector<Heard> heard = bench.launch(*program, kLaterPerLaunch);
+                first->push_back(heard.front());
+                later->insert(later->end(), heard.begin() + 1, heard.end());
+            }
         }
 
         // Recordings back to back on a machine whose both cores are busy.
@@ -394,6 +409,8 @@ int main(int argc, char** argv)
         const double floorMs = median(ms(floorLater));
         const double firstMs = median(ms(lessonFirst));
         const double floorFirstMs = median(ms(floorFirst));
+        const double everyLaterMs = median(ms(lessonEveryLater));
+        const double floorEveryLaterMs = median(ms(floorEveryLater));
         std::vector<double> leadIns;
         if (FILE* out = std::fopen((scratch + "/output.txt").c_str(), "r")) {
             double value = 0;
@@ -418,8 +435,11 @@ int main(int argc, char** argv)
         std::printf("  lesson less the lead-in   : %6.1f ms  (the program's and the device's part)\n",
                     lessonMs - median(leadIns));
         std::printf("  lesson, first click       : %6.1f ms median of %d launches; first/later %.2f  (target <= 1.2: %s)\n",
-                    firstMs, kLaunches, firstMs / lessonMs, firstMs / lessonMs <= 1.2 ? "met" : "MISSED");
-        std::printf("  floor, first click        : %6.1f ms median of %d launches\n", floorFirstMs, kLaunches);
+                    firstMs, kLaunches, firstMs / everyLaterMs, firstMs / everyLaterMs <= 1.2 ? "met" : "MISSED");
+        std::printf("    against %6.1f ms, the median of %d later clicks, %d from each of those launches\n",
+                    everyLaterMs, int(lessonEveryLater.size()), kLaterPerLaunch);
+        std::printf("  floor, first click        : %6.1f ms median of %d launches; first/later %.2f\n", floorFirstMs,
+                    kLaunches, floorFirstMs / floorEveryLaterMs);
         std::printf("  recording's lead-in       : %6.1f ms as the mixer decodes it (median of %zu)\n",
                     median(leadIns), leadIns.size());
         std::printf("  under load (2 busy processes), %d recordings back to back:\n", kBackToBack);
