@@ -90,18 +90,29 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# The lesson window's size as the X server gives it (without a window
+# manager, its whole outer design size).
+"$lesson_program" >>"$log" 2>&1 &
+pid=$!
+lesson_size=$("$x11_window" size "$lesson_title" 20000) || { echo "no lesson window appeared" >&2; cat "$log" >&2; exit 1; }
+"$x11_window" close "$lesson_title" 5000 || true
+wait "$pid" 2>/dev/null || true
+
 # Neither side's first run counts: it fills the file and font caches.
 measure "$minimal_program" "$minimal_title" >/dev/null
 measure "$minimal_program" "$text_title" --text >/dev/null
+measure "$minimal_program" "$text_title" --text --size "$lesson_size" >/dev/null
 measure "$lesson_program" "$lesson_title" >/dev/null
 
 minimal_us=() minimal_rss=() lesson_us=() lesson_rss=() text_us=() text_rss=() text_cpu=() lesson_cpu=()
-text_paint=() lesson_paint=()
+text_paint=() lesson_paint=() sized_paint=()
 for ((i = 0; i < runs; ++i)); do
   read -r us rss cpu paint libs < <(measure "$minimal_program" "$minimal_title")
   minimal_us+=("$us") minimal_rss+=("$rss")
   read -r us rss cpu paint libs < <(measure "$minimal_program" "$text_title" --text)
   text_us+=("$us") text_rss+=("$rss") text_cpu+=("$cpu") text_paint+=("$paint") text_libs=$libs
+  read -r us rss cpu paint libs < <(measure "$minimal_program" "$text_title" --text --size "$lesson_size")
+  sized_paint+=("$paint")
   read -r us rss cpu paint libs < <(measure "$lesson_program" "$lesson_title")
   lesson_us+=("$us") lesson_rss+=("$rss") lesson_cpu+=("$cpu") lesson_paint+=("$paint") lesson_libs=$libs
 done
@@ -116,6 +127,7 @@ t_cpu=$(printf '%s\n' "${text_cpu[@]}" | median)
 l_cpu=$(printf '%s\n' "${lesson_cpu[@]}" | median)
 t_paint=$(printf '%s\n' "${text_paint[@]}" | median)
 l_paint=$(printf '%s\n' "${lesson_paint[@]}" | median)
+s_paint=$(printf '%s\n' "${sized_paint[@]}" | median)
 # Each lesson run against the text window run just before it: steadier than
 # the ratio of medians when something else loads the machine for a while.
 paired=$(for ((i = 0; i < runs; ++i)); do
@@ -129,7 +141,7 @@ done | median)
 awk -v tc="$t_cpu" -v lc="$l_cpu" -v tp="$t_paint" -v lp="$l_paint" -v tr="$t_rss" -v tl="$text_libs" -v ll="$lesson_libs" \
     -v runs="$runs" -v mu="$m_us" -v tu="$t_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v paired="$paired" \
     -v mall="${minimal_us[*]}" -v tall="${text_us[*]}" -v lall="${lesson_us[*]}" \
-    -v pp="$paired_paint" -v tpall="${text_paint[*]}" -v lpall="${lesson_paint[*]}" 'BEGIN {
+    -v pp="$paired_paint" -v sp="$s_paint" -v size="$lesson_size" -v tpall="${text_paint[*]}" -v lpall="${lesson_paint[*]}" 'BEGIN {
   ratio = lu / tu
   diff = (lr - mr) / 1024
   printf "start-up on Xvfb (%d runs each, alternating, medians)\n", runs
@@ -143,6 +155,7 @@ awk -v tc="$t_cpu" -v lc="$l_cpu" -v tp="$t_paint" -v lp="$l_paint" -v tr="$t_rs
   printf "  CPU to the end of the first paint: text window %.1f ms, lesson %.1f ms (all threads)\n", tp / 1000, lp / 1000
   printf "  ratio lesson/text window CPU      : %5.2f  (target <= 1.2: %s)\n", lp / tp, lp <= 1.2 * tp ? "met" : "MISSED"
   printf "  median of paired ratios lesson/text CPU: %5.2f  (information)\n", pp
+  printf "  the text window at the lesson window'"'"'s size (%s): %.1f ms, ratio lesson/it %5.2f  (information: as many pixels painted)\n", size, sp / 1000, lp / sp
   printf "  CPU until viewable: text window %.1f ms, lesson %.1f ms, ratio %.2f (information: part of the paint)\n", tc / 1000, lc / 1000, lc / tc
   printf "  ratio lesson/text window VmRSS    : %5.2f  (%.1f MB against %.1f MB; target <= 1.3 after use, see pages memory)\n", lr / tr, lr / 1024, tr / 1024
   printf "  shared libraries mapped when viewable: text window %d, lesson %d (the sound plugin follows the first paint)\n", tl, ll

@@ -6,6 +6,7 @@
 //                                                 owner's CPU µs (all threads)
 //                                                 and its shared libraries
 //   x11_window close <title> <timeout ms>         asks it to close (WM_DELETE_WINDOW)
+//   x11_window size <title> <timeout ms>          prints its size as <width>x<height>
 //   x11_window ping <title> <timeout ms>          asks whether it answers (_NET_WM_PING,
 //                                                 which the window's thread answers) and
 //                                                 prints ms until the answer
@@ -120,7 +121,7 @@ std::size_t sharedLibraries(long pid)
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fputs("usage: x11_window wait-mapped|viewable-cost|close|ping <title> <timeout ms>\n", stderr);
+        std::fputs("usage: x11_window wait-mapped|viewable-cost|size|close|ping <title> <timeout ms>\n", stderr);
         return 2;
     }
     const std::string command = argv[1];
@@ -164,6 +165,10 @@ int main(int argc, char** argv)
     } else if (command == "wait-mapped") {
         const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
         std::printf("%.1f\n", elapsed.count());
+    } else if (command == "size") {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, window, &attributes);
+        std::printf("%dx%d\n", attributes.width, attributes.height);
     } else if (command == "close") {
         XEvent event{};
         event.xclient.type = ClientMessage;
