@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QSize>
+#include <QStringList>
 #include <QTabWidget>
 #include <QThread>
 
@@ -50,8 +52,9 @@ void settle(QTabWidget* pages)
 
 // The resident memory of the text window bench_minimal_window --text, on the
 // same platform, once it has shown its window: the floor a lesson window's
-// memory is compared with.
-long textWindowKiB(const char* program)
+// memory is compared with. Given a size, the text window takes it, and holds
+// as many pixels as a window of that size.
+long textWindowKiB(const char* program, QSize size = {})
 {
     QProcess text;
     // The offscreen platform with its own default screen: this process's
@@ -59,7 +62,10 @@ long textWindowKiB(const char* program)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     text.setProcessEnvironment(environment);
-    text.start(QString::fromLocal8Bit(program), {QStringLiteral("--text")});
+    QStringList arguments{QStringLiteral("--text")};
+    if (size.isValid())
+        arguments << QStringLiteral("--size") << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    text.start(QString::fromLocal8Bit(program), arguments);
     if (!text.waitForStarted())
         return -1;
     // It has nothing to say once shown; a second is ample on any machine.
@@ -148,6 +154,7 @@ int main(int argc, char** argv)
         decodes.push_back(msSince(start));
     }
     const long textWindow = textWindowKiB(BENCH_TEXT_WINDOW);
+    const long sizedTextWindow = textWindowKiB(BENCH_TEXT_WINDOW, form.size());
     const double switchMs = bench::median(switches);
     const double growth = bench::mib(afterAll - afterShow);
     const double scale = form.devicePixelRatioF();
@@ -171,6 +178,9 @@ int main(int argc, char** argv)
                     scale > 1 ? ", set for 1x" : "", ratio <= 1.3 ? "met" : "MISSED");
         std::printf("  ratio at rest/text window    : %7.2f  (information)\n", restRatio);
     }
+    if (sizedTextWindow > 0)
+        std::printf("  the text window at the lesson's size (%dx%d): %.1f MB, ratio after use/it %.2f  (information)\n",
+                    form.width(), form.height(), bench::mib(sizedTextWindow), double(afterAll) / double(sizedTextWindow));
     std::printf("  VmRSS after %zu more switches : %7.1f MB\n", switches.size(), bench::mib(afterSwitches));
     std::printf("  switch to a page seen before : %7.2f ms median  (target < 16 ms: %s)\n", switchMs,
                 switchMs < 16 ? "met" : "MISSED");
