@@ -53,6 +53,19 @@ trap 'rm -rf "$log" "$painted" "$scratch"' EXIT
 # - To the end of the first paint: read inside the program by a preloaded
 #   probe (first_picture_clock.cpp) when the first painted picture is sent to
 #   the X server. This is the figure the target is set on.
+# Closes the window as a learner would, and ends its program by its id if it
+# has not ended within five seconds.
+close_window() {
+  local pid=$1 title=$2
+  "$x11_window" close "$title" 5000 || true
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
 measure() {
   local program=$1 title=$2
   shift 2
@@ -73,13 +86,7 @@ measure() {
   read -r _ cpu_us libs <<<"$seen"
   sleep "$settle"
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-  "$x11_window" close "$title" 5000 || true
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  close_window "$pid" "$title"
   local paint_us
   paint_us=$(head -n 1 "$painted")
   [ -n "$paint_us" ] || { echo "\"$title\" sent no painted picture to the X server" >&2; exit 1; }
@@ -94,9 +101,13 @@ median() {
 # manager, its whole outer design size).
 "$lesson_program" >>"$log" 2>&1 &
 pid=$!
-lesson_size=$("$x11_window" size "$lesson_title" 20000) || { echo "no lesson window appeared" >&2; cat "$log" >&2; exit 1; }
-"$x11_window" close "$lesson_title" 5000 || true
-wait "$pid" 2>/dev/null || true
+if ! lesson_size=$("$x11_window" size "$lesson_title" 20000); then
+  kill "$pid" 2>/dev/null || true
+  echo "no window \"$lesson_title\" appeared; its output:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+close_window "$pid" "$lesson_title"
 
 # Neither side's first run counts: it fills the file and font caches.
 measure "$minimal_program" "$minimal_title" >/dev/null
