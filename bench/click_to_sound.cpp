@@ -62,7 +62,7 @@ constexpr int kLaterClicks = 30;
 // ratio moved from 0.98 to 1.38 from one run to the next. So there are more
 // launches, and each also clicks a few times later, so that the later clicks
 // come from every launch the first clicks come from.
-constexpr int kLaunches = 15;
+constexpr int kLaunches = 25;
 constexpr int kLaterPerLaunch = 2;
 constexpr int kBackToBack = 20;
 constexpr double kSettleSeconds = 1.0;  // a learner's first click comes no sooner

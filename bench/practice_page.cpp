@@ -41,7 +41,7 @@ using bench::kLoud;
 using bench::median;
 using bench::now;
 
-constexpr int kRepeats = 25;
+constexpr int kRepeats = 51;
 constexpr int kQuestions = 500;
 constexpr double kFrameMs = 1000.0 / 60;
 
