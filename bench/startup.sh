@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of the lesson window against a minimal Qt Widgets window that
-# shows one line of text (and, for memory, an empty one), all on the same Xvfb
+# shows one line of text (and, for memory, an empty one; for the pixels
+# painted, the text window at the lesson window's size), all on the same Xvfb
 # in one run, alternating.
 #   bash bench/startup.sh <build folder> [lesson program, by default the build's]
 set -euo pipefail
@@ -41,18 +42,6 @@ scratch=$(mktemp -d)
 export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
 trap 'rm -rf "$log" "$painted" "$scratch"' EXIT
 
-# One run: prints "<us until viewable> <VmRSS kB> <CPU us until viewable>
-# <CPU us to the end of the first paint> <shared libraries mapped when
-# viewable>". Both CPU times are the process's CPU clock (every thread, ended
-# ones included, to the nanosecond), as the process's own ticks are 10 ms
-# coarse, a ninth of what is measured.
-# - Until viewable: read by the watcher once it has found the window mapped.
-#   The program gets its first expose with the map, so by then it has often
-#   begun its first paint, and a part of that paint, which differs from run
-#   to run, is counted.
-# - To the end of the first paint: read inside the program by a preloaded
-#   probe (first_picture_clock.cpp) when the first painted picture is sent to
-#   the X server. This is the figure the target is set on.
 # Closes the window as a learner would, and ends its program by its id if it
 # has not ended within five seconds.
 close_window() {
@@ -66,6 +55,18 @@ close_window() {
   wait "$pid" 2>/dev/null || true
 }
 
+# One run: prints "<us until viewable> <VmRSS kB> <CPU us until viewable>
+# <CPU us to the end of the first paint> <shared libraries mapped when
+# viewable>". Both CPU times are the process's CPU clock (every thread, ended
+# ones included, to the nanosecond), as the process's own ticks are 10 ms
+# coarse, a ninth of what is measured.
+# - Until viewable: read by the watcher once it has found the window mapped.
+#   The program gets its first expose with the map, so by then it has often
+#   begun its first paint, and a part of that paint, which differs from run
+#   to run, is counted.
+# - To the end of the first paint: read inside the program by a preloaded
+#   probe (first_picture_clock.cpp) when the first painted picture is sent to
+#   the X server. This is the figure the target is set on.
 measure() {
   local program=$1 title=$2
   shift 2
