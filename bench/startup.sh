@@ -140,20 +140,29 @@ l_cpu=$(printf '%s\n' "${lesson_cpu[@]}" | median)
 t_paint=$(printf '%s\n' "${text_paint[@]}" | median)
 l_paint=$(printf '%s\n' "${lesson_paint[@]}" | median)
 s_paint=$(printf '%s\n' "${sized_paint[@]}" | median)
-# Each lesson run against the text window run just before it: steadier than
-# the ratio of medians when something else loads the machine for a while.
-paired=$(for ((i = 0; i < runs; ++i)); do
-  awk -v l="${lesson_us[i]}" -v t="${text_us[i]}" 'BEGIN { print l / t }'
-done | median)
-# The same pairing for the CPU to the end of the first paint.
-paired_paint=$(for ((i = 0; i < runs; ++i)); do
-  awk -v l="${lesson_paint[i]}" -v t="${text_paint[i]}" 'BEGIN { print l / t }'
-done | median)
+# The median of each lesson run against the text window run just before it,
+# for two arrays of figures named by the caller: steadier than the ratio of
+# medians when something else loads the machine for a while.
+paired_median() {
+  local -n lessons=$1 texts=$2
+  for ((i = 0; i < runs; ++i)); do
+    awk -v l="${lessons[i]}" -v t="${texts[i]}" 'BEGIN { print l / t }'
+  done | median
+}
+paired=$(paired_median lesson_us text_us)
+paired_paint=$(paired_median lesson_paint text_paint)
 
 awk -v tc="$t_cpu" -v lc="$l_cpu" -v tp="$t_paint" -v lp="$l_paint" -v tr="$t_rss" -v tl="$text_libs" -v ll="$lesson_libs" \
     -v runs="$runs" -v mu="$m_us" -v tu="$t_us" -v lu="$l_us" -v mr="$m_rss" -v lr="$l_rss" -v paired="$paired" \
     -v mall="${minimal_us[*]}" -v tall="${text_us[*]}" -v lall="${lesson_us[*]}" \
-    -v pp="$paired_paint" -v sp="$s_paint" -v size="$lesson_size" -v tpall="${text_paint[*]}" -v lpall="${lesson_paint[*]}" 'BEGIN {
+    -v pp="$paired_paint" -v sp="$s_paint" -v size="$lesson_size" -v tpall="${text_paint[*]}" -v lpall="${lesson_paint[*]}" '
+# Every run of one series, in ms.
+function series(all,   n, v, i, s) {
+  n = split(all, v, " "); s = ""
+  for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", v[i] / 1000)
+  return s
+}
+BEGIN {
   ratio = lu / tu
   diff = (lr - mr) / 1024
   printf "start-up on Xvfb (%d runs each, alternating, medians)\n", runs
@@ -171,14 +180,9 @@ awk -v tc="$t_cpu" -v lc="$l_cpu" -v tp="$t_paint" -v lp="$l_paint" -v tr="$t_rs
   printf "  CPU until viewable: text window %.1f ms, lesson %.1f ms, ratio %.2f (information: part of the paint)\n", tc / 1000, lc / 1000, lc / tc
   printf "  ratio lesson/text window VmRSS    : %5.2f  (%.1f MB against %.1f MB; target <= 1.3 after use, see pages memory)\n", lr / tr, lr / 1024, tr / 1024
   printf "  shared libraries mapped when viewable: text window %d, lesson %d (the sound plugin follows the first paint)\n", tl, ll
-  n = split(tall, t, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", t[i] / 1000)
-  printf "  text window runs (ms):%s\n", s
-  n = split(mall, m, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", m[i] / 1000)
-  printf "  empty window runs (ms):%s\n", s
-  n = split(lall, l, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", l[i] / 1000)
-  printf "  lesson runs (ms):     %s\n", s
-  n = split(tpall, t, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", t[i] / 1000)
-  printf "  text window CPU to the first paint (ms):%s\n", s
-  n = split(lpall, l, " "); s = ""; for (i = 1; i <= n; ++i) s = s sprintf(" %.1f", l[i] / 1000)
-  printf "  lesson CPU to the first paint (ms):     %s\n", s
+  printf "  text window runs (ms):%s\n", series(tall)
+  printf "  empty window runs (ms):%s\n", series(mall)
+  printf "  lesson runs (ms):     %s\n", series(lall)
+  printf "  text window CPU to the first paint (ms):%s\n", series(tpall)
+  printf "  lesson CPU to the first paint (ms):     %s\n", series(lpall)
 }'
