@@ -250,6 +250,10 @@ if check is not None:
         press(check)
         if not wait_for(5, lambda: check.getState().contains(pyatspi.STATE_CHECKED)):
             fail("%r did not become checked" % TEXTS["check"])
+    # Stop was pressed at the end of the first run; the button is told to be
+    # Begin again when the window has handled that press, not when the
+    # action's call returns.
+    wait_for(5, lambda: shown_named("push button", TEXTS["begin"]) is not None)
     begin = shown_named("push button", TEXTS["begin"])
     if begin is None:
         fail("no %r button after the first run" % TEXTS["begin"])
