@@ -11,6 +11,14 @@ namespace lesson {
 // is left out.
 std::u32string codePointsOf(std::string_view utf8);
 
+// Vowel signs (short vowels and tanwin, U+064B to U+0650), shadda, sukun
+// and the dagger alif: marks that ride on a letter and are no letter of
+// their own.
+constexpr bool isVowelSign(char32_t c)
+{
+    return (c >= 0x064B && c <= 0x0652) || c == 0x0670;
+}
+
 // A letter of the Arabic script (not a vowel sign, a digit or the tatweel).
 bool isArabicLetter(char32_t c);
 

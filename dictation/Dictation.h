@@ -5,6 +5,7 @@
 #include "base/LessonError.h"
 #include "dictation/PacedTimer.h"
 #include "dictation/WordList.h"
+#include "typing/TypedAnswer.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,6 +70,11 @@ struct DictationMark {
     std::string written;    // its written answer, UTF-8 (may be empty)
     bool right = false;
     std::int64_t msTaken = 0;  // from the word spoken to the mark
+    // What the learner typed, checked by the program; nothing for a word
+    // written on paper and marked by the learner.
+    std::optional<std::string> typed;
+    // The letters typed wrong, left out or added.
+    std::vector<LetterConfusion> confusions;
 };
 
 // What a dictation shows and plays. Loading calls throw the learner's error

@@ -36,6 +36,10 @@ EntryFields fieldsOf(std::string_view line)
     fields.caption = ExtractBetween(rest, '[', ']');
     fields.picture = ExtractBetween(rest, '(', ')');
     fields.recording = ExtractBetween(rest, '{', '}');
+    if (const auto open = rest.find('|'); open != std::string::npos) {
+        if (const auto close = rest.find('|', open + 1); close != std::string::npos)
+            fields.wordless = rest.substr(open + 1, close - open - 1);
+    }
     return fields;
 }
 

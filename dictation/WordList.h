@@ -20,13 +20,17 @@ std::string ExtractBetween(std::string_view text, char open, char close);
 // "<...>", holds the word as it is written, fully vowelled. The answer runs
 // from the line's first "<" to its last ">", so the Arabic may hold any
 // bracket; the other three are read from the rest of the line, as from a
-// line without an answer.
+// line without an answer. A fifth, "|...|", names the word picture drawn
+// without its word, which the check shows while the learner writes the word
+// from hearing it: the first two "|" of the line outside the answer. A reader
+// that knows only the three names passes over it as other text.
 struct EntryFields {
     enum class Answer { None, Written, Empty, Unclosed };
 
     std::string caption;
     std::string picture;
     std::string recording;
+    std::string wordless;  // empty when the line names none
     std::string answer;  // UTF-8, as written; empty unless Written
     Answer answerState = Answer::None;
 };

@@ -6,6 +6,8 @@
 // on an alif is. The letter pages, the pictures and the voice all read words
 // through these rules.
 
+#include "base/ArabicLetters.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +26,6 @@ inline constexpr char16_t kYeh = 0x064A;
 inline constexpr char16_t kWaw = 0x0648;
 inline constexpr char16_t kTehMarbuta = 0x0629;
 
-// Vowel signs (short vowels and tanwin), shadda, sukun and the dagger alif:
-// marks that ride on a letter and are no letter of their own.
-constexpr bool isVowelSign(char32_t c)
-{
-    return (c >= kFathatan && c <= kSukun) || c == kDaggerAlif;
-}
 
 // The letters of a vowelled word, without its vowel signs, each as UTF-8.
 std::vector<std::string> baseLetters(std::string_view arabic);
