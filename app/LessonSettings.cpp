@@ -37,7 +37,18 @@ LessonSettings LessonSettings::read()
     read.page = intOf(settings, QStringLiteral("window/page"));
     read.pace = intOf(settings, QStringLiteral("dictation/pace"));
     // Only what write() leaves: any other text is no answer to the question.
-    read.checksEachWord = settings.value(QStringLiteral("dictation/checkEachWord")).toString() == QLatin1String("true");
+    const auto flag = [&settings](const char* key, bool otherwise) {
+        const QString text = settings.value(QLatin1String(key)).toString();
+        if (text == QLatin1String("true"))
+            return true;
+        return text == QLatin1String("false") ? false : otherwise;
+    };
+    read.checksEachWord = flag("dictation/checkEachWord", false);
+    read.writesOnPaper = flag("dictation/writeOnPaper", false);
+    read.showsKeyboard = flag("dictation/keyboard", true);
+    read.checksVowelSigns = flag("dictation/vowelSigns", false);
+    read.listPart = intOf(settings, QStringLiteral("dictation/words"));
+    read.furthestLetterPage = intOf(settings, QStringLiteral("lesson/furthestLetterPage"));
     return read;
 }
 
@@ -53,6 +64,13 @@ void LessonSettings::write() const
     if (pace)
         settings.setValue(QStringLiteral("dictation/pace"), *pace);
     settings.setValue(QStringLiteral("dictation/checkEachWord"), checksEachWord);
+    settings.setValue(QStringLiteral("dictation/writeOnPaper"), writesOnPaper);
+    settings.setValue(QStringLiteral("dictation/keyboard"), showsKeyboard);
+    settings.setValue(QStringLiteral("dictation/vowelSigns"), checksVowelSigns);
+    if (listPart)
+        settings.setValue(QStringLiteral("dictation/words"), *listPart);
+    if (furthestLetterPage)
+        settings.setValue(QStringLiteral("lesson/furthestLetterPage"), *furthestLetterPage);
 }
 
 std::optional<QRect> restoredFrame(const QRect& frame, const QList<QRect>& available)

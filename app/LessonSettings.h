@@ -20,6 +20,15 @@ struct LessonSettings {
     std::optional<int> page;
     std::optional<int> pace;
     bool checksEachWord = false;
+    // How the checked dictation is answered: typed (with the on-screen
+    // keyboard, vowel signs checked or not) or on paper.
+    bool writesOnPaper = false;
+    bool showsKeyboard = true;
+    bool checksVowelSigns = false;
+    // Which words a dictation pass takes (dictation's ListPart).
+    std::optional<int> listPart;
+    // The furthest letter page opened: its letters and those before are met.
+    std::optional<int> furthestLetterPage;
 
     static LessonSettings read();
     void write() const;

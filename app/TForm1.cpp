@@ -6,7 +6,9 @@
 #include "app/LessonSettings.h"
 #include "widgets/EmphasisFont.h"
 #include "widgets/ErrorDisplay.h"
+#include "base/ArabicLetters.h"
 #include "base/LessonError.h"
+#include "lessons/ArabicScript.h"
 #include "dictation/DictationPage.h"
 #include "help/HelpPage.h"
 #include "practice/PracticePage.h"
@@ -348,6 +350,8 @@ void TForm1::buildPages()
             toolTip = letterTabToolTip(rows);
             m_letterPages.resize(std::size_t(m_pages->count()) + 1, nullptr);
             m_letterPages.back() = page;
+            m_tabLetterPage.resize(std::size_t(m_pages->count()) + 1, 0);
+            m_tabLetterPage.back() = entry.letterPage;
             break;
         }
         case PageKind::Dictation:
@@ -378,6 +382,7 @@ void TForm1::buildPages()
             sheet->page()->installEventFilter(this);
     }
     m_letterPages.resize(std::size_t(m_pages->count()), nullptr);
+    m_tabLetterPage.resize(std::size_t(m_pages->count()), 0);
     if (m_dictationTab < 0)
         throw LessonError("Page list: there is no dictation page");
 }
@@ -533,14 +538,17 @@ void TForm1::FormCreate(const std::string& executablePath)
             dictationPage();
             skinDictationPage();
         }
+        letterPageOpened(index);
         keepPicturesAround(index);
     });
     // The page the learner left the lesson on, its pictures decoding while
     // the rest of the window is made.
     m_settings = LessonSettings::read();
+    m_furthestLetterPage = std::max(0, m_settings.furthestLetterPage.value_or(0));
     const int first = m_settings.page && *m_settings.page >= 0 && *m_settings.page < m_pages->count()
                           ? *m_settings.page
                           : 0;
+    letterPageOpened(first);
     if (first == m_pages->currentIndex())
         keepPicturesAround(first);
     else
@@ -553,6 +561,35 @@ void TForm1::restoreSettings()
     if (m_settings.pace)
         m_dictationPage->setPace(*m_settings.pace);
     m_dictationPage->setChecksEachWord(m_settings.checksEachWord);
+    m_dictationPage->setWritesOnPaper(m_settings.writesOnPaper);
+    m_dictationPage->setShowsKeyboard(m_settings.showsKeyboard);
+    m_dictationPage->setChecksVowelSigns(m_settings.checksVowelSigns);
+    if (m_settings.listPart && *m_settings.listPart >= 0 && *m_settings.listPart <= int(ListPart::Teacher))
+        m_dictationPage->setListPart(ListPart(*m_settings.listPart));
+    m_dictationPage->setLearntLetters(lettersMet());
+}
+
+void TForm1::letterPageOpened(int tab)
+{
+    if (tab < 0 || std::size_t(tab) >= m_tabLetterPage.size() || m_tabLetterPage[std::size_t(tab)] <= m_furthestLetterPage)
+        return;
+    m_furthestLetterPage = m_tabLetterPage[std::size_t(tab)];
+    if (m_dictationPage)
+        m_dictationPage->setLearntLetters(lettersMet());
+}
+
+std::vector<char32_t> TForm1::lettersMet() const
+{
+    std::vector<char32_t> letters;
+    for (const PictureRow& row : m_content.table.rows()) {
+        if (row.role != PictureRole::Letter || row.page > m_furthestLetterPage)
+            continue;
+        for (const char32_t letter : lettersOf(bareLetter(row.letter()))) {
+            if (std::find(letters.begin(), letters.end(), letter) == letters.end())
+                letters.push_back(letter);
+        }
+    }
+    return letters;
 }
 
 void TForm1::saveSettings()
@@ -568,10 +605,19 @@ void TForm1::saveSettings()
     if (m_dictationPage && !m_wordListDue) {
         settings.pace = m_dictationPage->pace();
         settings.checksEachWord = m_dictationPage->checksEachWord();
+        settings.writesOnPaper = m_dictationPage->writesOnPaper();
+        settings.showsKeyboard = m_dictationPage->showsKeyboard();
+        settings.checksVowelSigns = m_dictationPage->checksVowelSigns();
+        settings.listPart = int(m_dictationPage->listPart());
     } else {
         settings.pace = m_settings.pace;
         settings.checksEachWord = m_settings.checksEachWord;
+        settings.writesOnPaper = m_settings.writesOnPaper;
+        settings.showsKeyboard = m_settings.showsKeyboard;
+        settings.checksVowelSigns = m_settings.checksVowelSigns;
+        settings.listPart = m_settings.listPart;
     }
+    settings.furthestLetterPage = m_furthestLetterPage;
     settings.write();
 }
 

@@ -111,6 +111,9 @@ private:
     static std::size_t spareBytesForPictures();
     void restoreSettings();
     void saveSettings();
+    // The letters of the letter pages up to the furthest one opened.
+    std::vector<char32_t> lettersMet() const;
+    void letterPageOpened(int tab);
     void placeOnScreen();
     void frameMayHaveChanged();
     QMargins frameMargins() const;
@@ -134,6 +137,9 @@ private:
     std::unique_ptr<QTabWidget> m_pages = std::make_unique<LessonTabs>(this);
     // By tab; null for the pages that are not letter pages.
     std::vector<LetterPage*> m_letterPages;
+    // By tab: the letter page it shows (1 to 29), 0 for the other pages.
+    std::vector<int> m_tabLetterPage;
+    int m_furthestLetterPage = 0;
     // The page just made current has not been painted yet.
     bool m_neighboursDue = false;
     bool m_dictationSkinned = false;

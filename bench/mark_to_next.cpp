@@ -29,6 +29,7 @@ int run()
     lesson::TForm1& form = window.form;
     lesson::DictationPage& page = window.page();
     page.setChecksEachWord(true);
+    page.setWritesOnPaper(true);
     page.setPace(0);
     lesson::Dictation& dictation = page.dictation();
     bench::BareStep bare(window);

@@ -26,6 +26,8 @@ ninja -C "$build" benchmarks >/dev/null
   echo
   "$build/bench/bench_mark_to_next" 2>/dev/null
   echo
+  "$build/bench/bench_typed_answer" 2>/dev/null
+  echo
   "$build/bench/bench_store_write" 2>/dev/null
   echo
   bash "$here/practice_page.sh" "$build"

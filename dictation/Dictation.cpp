@@ -6,7 +6,11 @@
 
 #include "base/LessonError.h"
 
+#include "base/ArabicLetters.h"
+
+#include <algorithm>
 #include <chrono>
+#include <set>
 
 namespace lesson {
 namespace {
@@ -69,6 +73,18 @@ Message Dictation::progressText() const
     const std::size_t count = m_list.count();
     if (count == 0)
         return DictationTexts::make(DictationTexts::noWords);
+    // A pass over some words counts those words: the third wrong word of
+    // three is "3 of 3", whatever its place in the whole list.
+    if (!m_subset.empty()) {
+        const auto n = std::to_string(m_subset.size());
+        if (m_presented) {
+            const auto at = std::find(m_subset.begin(), m_subset.end(), *m_presented);
+            if (at != m_subset.end())
+                return DictationTexts::make(DictationTexts::wordShown, {std::to_string(at - m_subset.begin() + 1), n});
+        }
+        const std::size_t next = std::min(m_subsetPosition, m_subset.size() - 1);
+        return DictationTexts::make(DictationTexts::wordNext, {std::to_string(next + 1), n});
+    }
     if (m_presented && *m_presented < count)
         return DictationTexts::make(DictationTexts::wordShown, {std::to_string(*m_presented + 1), std::to_string(count)});
     const std::size_t next = m_wordIndex < count ? m_wordIndex : 0;
@@ -93,9 +109,11 @@ void Dictation::showButton()
 void Dictation::enter(Phase phase)
 {
     m_phase = phase;
-    // No timer moves a word on while its answer waits for a mark.
+    // No timer moves a word on while its answer waits for a mark, nor
+    // takes away a word the learner is typing or reading the check of.
+    const bool typed = m_typing && m_stage == CheckStage::Waiting;
     m_timer.setEnabled(m_phase == Phase::Running && m_stage != CheckStage::Marking &&
-                       m_stage != CheckStage::Summary);
+                       m_stage != CheckStage::Checked && m_stage != CheckStage::Summary && !typed);
     showButton();
 }
 
@@ -122,10 +140,17 @@ void Dictation::beginOrStop(int sliderPosition)
     evaluatePace(sliderPosition);
     switch (m_phase) {
     case Phase::Idle:
-        if (m_stage == CheckStage::Summary) {
+        if (m_stage == CheckStage::Summary && !m_summary.stopped) {
             startAgain();
             return;
         }
+        // A pass stopped early goes on where it was, its marks kept.
+        m_summary.stopped = false;
+        if (m_partChanged) {
+            startPass(partOfList());
+            m_partChanged = false;
+        }
+        enterStage(CheckStage::Off);
         enter(Phase::Running);
         step();
         return;
@@ -140,8 +165,24 @@ void Dictation::beginOrStop(int sliderPosition)
         }
         enter(Phase::Idle);
         if (m_checking) {
-            // A word out is left unmarked; the next Begin goes on after it.
-            enterStage(CheckStage::Off);
+            // A word out and not yet answered is asked again at the next
+            // Begin: no word leaves the pass unmarked.
+            if (m_pending && !m_pending->review) {
+                m_pending.reset();
+                stepBack();
+            } else if (m_stage == CheckStage::Waiting || m_stage == CheckStage::Marking) {
+                stepBack();
+            }
+            m_presented.reset();
+            showProgress();
+            if (m_summary.marked > 0) {
+                m_summary.stopped = true;
+                enterStage(CheckStage::Summary);
+                enter(Phase::Idle);
+                m_view.showSummary(m_summary);
+            } else {
+                enterStage(CheckStage::Off);
+            }
             return;
         }
         step();
@@ -151,10 +192,14 @@ void Dictation::beginOrStop(int sliderPosition)
 
 void Dictation::tick()
 {
-    if (m_stage == CheckStage::Waiting)
-        reveal();
-    else if (m_phase == Phase::Running)
+    if (m_stage == CheckStage::Waiting) {
+        if (!m_typing)
+            reveal();
+    } else if (m_stage == CheckStage::Checked || m_stage == CheckStage::Marking) {
+        // The learner goes on.
+    } else if (m_phase == Phase::Running) {
         step();
+    }
 }
 
 std::optional<std::uint32_t> Dictation::nextOfPass() const
@@ -182,6 +227,57 @@ void Dictation::advance()
     }
 }
 
+void Dictation::stepBack()
+{
+    if (!m_presented)
+        return;
+    if (m_subset.empty()) {
+        m_wordIndex = *m_presented;
+        return;
+    }
+    const auto at = std::find(m_subset.begin(), m_subset.end(), *m_presented);
+    if (at != m_subset.end())
+        m_subsetPosition = std::size_t(at - m_subset.begin());
+}
+
+std::vector<std::uint32_t> Dictation::partOfList() const
+{
+    if (m_part == ListPart::All)
+        return {};
+    // The teacher's words are those the bundled list does not have; without
+    // a teacher's list, the lesson's own list is read and has none.
+    std::set<std::string> bundled;
+    if (m_part == ListPart::Teacher) {
+        WordList lesson;
+        try {
+            lesson.load(m_folders.FilesDir + std::string(kWordListName));
+        } catch (const LessonError&) {
+            // No bundled list: every word is the teacher's.
+        }
+        for (std::size_t i = 0; i < lesson.count(); ++i)
+            bundled.insert(fieldsOf(lesson.entry(i)).recording);
+    }
+    std::vector<std::uint32_t> part;
+    for (std::uint32_t i = 0; i < m_list.count(); ++i) {
+        const EntryFields fields = fieldsOf(m_list.entry(i));
+        bool in = false;
+        if (m_part == ListPart::Teacher) {
+            in = !bundled.contains(fields.recording);
+        } else if (fields.answerState == EntryFields::Answer::Written) {
+            const std::vector<char32_t> letters = lettersOf(fields.answer);
+            in = std::all_of(letters.begin(), letters.end(), [this](char32_t letter) {
+                return std::find(m_learnt.begin(), m_learnt.end(), letter) != m_learnt.end();
+            });
+        }
+        if (in)
+            part.push_back(i);
+    }
+    if (part.empty())
+        throw LessonError(DictationTexts::make(m_part == ListPart::Teacher ? DictationTexts::noTeacherWords
+                                                                           : DictationTexts::noLearntWords));
+    return part;
+}
+
 void Dictation::startPass(std::vector<std::uint32_t> subset)
 {
     m_subset = std::move(subset);
@@ -201,7 +297,7 @@ void Dictation::endOfPass()
         return;
     }
     m_view.showNotice(DictationTexts::make(DictationTexts::endOfList));
-    startPass({});
+    startPass(partOfList());
     m_presented.reset();
     showProgress();
 }
@@ -214,7 +310,12 @@ Dictation::Pending Dictation::entryFiles(std::uint32_t index) const
     // Every name is checked before any file is opened: a line that reaches
     // outside the lesson's folders opens nothing at all.
     entry.caption = picturePath(m_folders, entry.fields.caption);
-    entry.picture = picturePath(m_folders, entry.fields.picture);
+    // With the check on, the word is to be written from hearing it: its
+    // picture shows the thing without the word, or there is none.
+    if (!m_checking)
+        entry.picture = picturePath(m_folders, entry.fields.picture);
+    else if (!entry.fields.wordless.empty())
+        entry.picture = picturePath(m_folders, entry.fields.wordless);
     entry.recording = recordingPath(m_folders, entry.fields.recording);
     return entry;
 }
@@ -363,18 +464,58 @@ void Dictation::reveal()
                           : std::nullopt);
 }
 
-void Dictation::mark(bool right)
+void Dictation::keep(DictationMark mark)
 {
-    if (m_stage != CheckStage::Marking || !m_presented)
-        return;
-    const DictationMark mark{m_shownFields.recording, m_shownFields.answer, right, m_clock() - m_shownAt};
     ++m_summary.marked;
-    if (right)
+    if (mark.right)
         ++m_summary.right;
     else
         m_summary.wrong.push_back({*m_presented, m_shownFields.answer, m_shownFields.recording});
     if (m_markSink)
         m_markSink(mark);
+}
+
+void Dictation::mark(bool right)
+{
+    if (m_stage != CheckStage::Marking || !m_presented)
+        return;
+    keep(DictationMark{m_shownFields.recording, m_shownFields.answer, right, m_clock() - m_shownAt, {}, {}});
+    enterStage(CheckStage::Off);
+    if (m_phase == Phase::Running)
+        step();
+}
+
+void Dictation::setTyping(bool on)
+{
+    m_typing = on;
+    // A word on paper has its answer come by the timer; a typed one waits.
+    if (m_phase == Phase::Running)
+        enter(m_phase);
+}
+
+void Dictation::submitTyped(const std::string& typed)
+{
+    if (m_stage != CheckStage::Waiting || !m_presented)
+        return;
+    if (m_shownFields.answerState != EntryFields::Answer::Written) {
+        reveal();
+        return;
+    }
+    const std::int64_t taken = m_clock() - m_shownAt;
+    TypedCheck check = checkTyped(m_shownFields.answer, typed, m_withVowels);
+    keep(DictationMark{m_shownFields.recording, m_shownFields.answer, check.right, taken, typed, check.confusions});
+    enterStage(CheckStage::Checked);
+    m_view.showTypedCheck(check);
+    m_view.showAnswer(m_shownFields.answer);
+    // Heard again beside its written form.
+    if (m_shownRecording)
+        m_view.playRecording(*m_shownRecording);
+}
+
+void Dictation::next()
+{
+    if (m_stage != CheckStage::Checked)
+        return;
     enterStage(CheckStage::Off);
     if (m_phase == Phase::Running)
         step();
@@ -397,7 +538,7 @@ void Dictation::practiseWrong()
 
 void Dictation::startAgain()
 {
-    startPass({});
+    startPass(partOfList());
     enterStage(CheckStage::Off);
     enter(Phase::Running);
     step();
@@ -424,10 +565,15 @@ void Dictation::pause()
     // to; it is not out, so going on presents it again.
     if (m_pending && !m_pending->review)
         m_pending.reset();
-    if (m_phase != Phase::Running || m_stage == CheckStage::Marking)
+    // A word answered, or being typed, waits for the learner's return.
+    if (m_phase != Phase::Running || m_stage == CheckStage::Marking || m_stage == CheckStage::Checked ||
+        (m_stage == CheckStage::Waiting && m_typing))
         return;
-    if (m_stage == CheckStage::Waiting)
+    // A word heard and not yet answered on paper is said again on return.
+    if (m_stage == CheckStage::Waiting) {
+        stepBack();
         enterStage(CheckStage::Off);
+    }
     enter(Phase::Paused);
 }
 

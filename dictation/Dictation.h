@@ -48,7 +48,8 @@ enum class CheckStage {
     Off,       // no check: words follow one another
     Waiting,   // the word is out; its answer comes by timer or on request
     Marking,   // the answer is shown; the learner marks it
-    Summary,   // the end of a checked pass
+    Checked,   // a typed answer checked, letter by letter; the learner goes on
+    Summary,   // the end of a checked pass, or of the words answered before Stop
 };
 
 // One wrong word of a checked pass.
@@ -62,6 +63,15 @@ struct PassSummary {
     std::size_t right = 0;
     std::size_t marked = 0;
     std::vector<WrongWord> wrong;
+    // Stopped before the end: Begin goes on with the pass.
+    bool stopped = false;
+};
+
+// Which of the list's words a pass goes through.
+enum class ListPart {
+    All,
+    Learnt,   // the words written only with the letters the learner has met
+    Teacher,  // the words the teacher added to the lesson's own
 };
 
 // One mark of the learner, for the answer store.
@@ -111,6 +121,8 @@ public:
     virtual void showCheckStage(CheckStage stage) = 0;
     // The written word, large (UTF-8), or nothing when the list has none.
     virtual void showAnswer(const std::optional<std::string>& written) = 0;
+    // A typed answer, letter by letter against the written word.
+    virtual void showTypedCheck(const TypedCheck& check) { static_cast<void>(check); }
     virtual void showSummary(const PassSummary& summary) = 0;
 };
 
@@ -163,6 +175,28 @@ public:
     void reveal();
     // The learner's mark on the answer shown; the next word follows.
     void mark(bool right);
+    // Answers are typed and checked by the program (on), or written on
+    // paper and marked by the learner (off).
+    void setTyping(bool on);
+    bool typing() const { return m_typing; }
+    // The typed check compares the vowel signs too.
+    void setWithVowels(bool on) { m_withVowels = on; }
+    // The learner's typed word for the word out: checked, kept, shown
+    // letter by letter, and the word said again. A word the list gives no
+    // written form for cannot be checked: its answer is shown for the
+    // learner to mark.
+    void submitTyped(const std::string& typed);
+    // From a checked word: the next one.
+    void next();
+    // Which words the passes go through; the letters the learner has met
+    // decide ListPart::Learnt, the bundled list decides ListPart::Teacher.
+    void setPart(ListPart part)
+    {
+        m_partChanged = m_partChanged || part != m_part;
+        m_part = part;
+    }
+    ListPart part() const { return m_part; }
+    void setLearntLetters(std::vector<char32_t> letters) { m_learnt = std::move(letters); }
     // From the summary: a pass over the wrong words only, or the whole list
     // from its start.
     void practiseWrong();
@@ -217,6 +251,12 @@ private:
     // The list index of the next entry of the pass, or nothing at its end.
     std::optional<std::uint32_t> nextOfPass() const;
     void advance();
+    // The word out goes back to be the next: it was stopped unanswered.
+    void stepBack();
+    // The list entries of the chosen part, in list order; empty for all.
+    std::vector<std::uint32_t> partOfList() const;
+    // Keeps a mark, in the summary and the store.
+    void keep(DictationMark mark);
     void endOfPass();
     void startPass(std::vector<std::uint32_t> subset);
     bool byHand() const { return m_timer.interval() == 0; }
@@ -228,6 +268,12 @@ private:
     Phase m_phase = Phase::Idle;
     CheckStage m_stage = CheckStage::Off;
     bool m_checking = false;
+    bool m_typing = true;
+    bool m_withVowels = false;
+    ListPart m_part = ListPart::All;
+    // The next Begin starts a pass over the part chosen since the last.
+    bool m_partChanged = false;
+    std::vector<char32_t> m_learnt;
     std::uint32_t m_wordIndex = 0;
     // A pass over some entries only (the wrong ones), in list order; empty
     // for the whole list. m_subsetPosition is the next of them.

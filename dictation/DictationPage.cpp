@@ -11,8 +11,14 @@
 
 #include "dictation/DictationTexts.h"
 
+#include "typing/ArabicKeyboard.h"
+#include "typing/LetterFeedbackView.h"
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -46,6 +52,7 @@ Widget* place(Widget* widget, const char* name, QRect geometry)
 }
 
 constexpr int kControlTextPixels = 19;
+constexpr int kButtonWidth = 97;
 // Wide enough for "Time to Finish : 5000000000 secondes". Labels get a fixed
 // size rather than their text's: measuring bold text at start-up would load
 // a font the learner sees only on the Dictation page.
@@ -55,6 +62,22 @@ constexpr const char* kNaskhFamily = "Noto Naskh Arabic";
 // The check's controls sit in the column left of the pictures.
 constexpr int kColumnLeft = 16;
 constexpr int kColumnWidth = 270;
+// The revealed word: as large as the words on the letter pages' pictures,
+// smaller only where the column is too narrow for it.
+constexpr int kAnswerPixels = 56;
+constexpr int kAnswerHeight = 100;
+// Where the typed answer's controls sit in the column.
+constexpr int kTypedTop = 116;
+constexpr int kKeyboardTop = 206;
+constexpr int kKeyboardHeight = 232;
+constexpr int kKeyColumns = 6;
+
+QFont naskhFont(int pixelSize)
+{
+    QFont naskh(QString::fromLatin1(kNaskhFamily));
+    naskh.setPixelSize(pixelSize);
+    return naskh;
+}
 
 QPushButton* checkButton(QWidget* page, const QString& text, const char* name, int top)
 {
@@ -116,7 +139,7 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
 
     m_beginStop = new QPushButton(translated(DictationTexts::make(DictationTexts::begin)), this);
     m_beginStop->setFont(boldFont(kControlTextPixels));
-    place(m_beginStop, "Button5", {304, 472, 97, 33});
+    place(m_beginStop, "Button5", {304, 472, kButtonWidth, 33});
 
     m_wordCount = new QLabel(tr("Number of Words"), this);
     m_wordCount->setFont(boldFont(kControlTextPixels));
@@ -124,7 +147,10 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
 
     m_timeToFinish = new QLabel(tr("Time to Finish"), this);
     m_timeToFinish->setFont(boldFont(kControlTextPixels));
-    place(m_timeToFinish, "Label3", {304, 552, kLabelWidth, 26});
+    // Two lines: the words going on by hand take a sentence to explain.
+    m_timeToFinish->setWordWrap(true);
+    m_timeToFinish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(m_timeToFinish, "Label3", {304, 552, kLabelWidth, 56});
 
     m_load = place(new QPushButton(QStringLiteral("load file"), this), "Button6", {432, 552, 75, 25});
     m_load->hide();
@@ -133,7 +159,7 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     // Below the time of one pass: what the page has to say about the pass.
     m_notice = new QLabel(this);
     m_notice->setFont(boldFont(kControlTextPixels));
-    place(m_notice, "Label6", {304, 590, kLabelWidth, 26});
+    place(m_notice, "Label6", {304, 610, kLabelWidth, 26});
 
     m_check = new QCheckBox(tr("Check each word"), this);
     m_check->setFont(boldFont(16));
@@ -142,12 +168,11 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
 
     // The written word, large, in the gap under the caption strip.
     m_answer = new QLabel(this);
-    QFont naskh(QString::fromLatin1(kNaskhFamily));
-    naskh.setPixelSize(28);
-    m_answer->setFont(naskh);
+    m_answer->setFont(naskhFont(kAnswerPixels));
     m_answer->setAlignment(Qt::AlignCenter);
     m_answer->setTextFormat(Qt::PlainText);
-    place(m_answer, "Label7", {296, 274, 380, 46});
+    m_answer->setWordWrap(true);
+    place(m_answer, "Label7", {kColumnLeft, 184, kColumnWidth, kAnswerHeight});
     m_answer->hide();
 
     m_reveal = checkButton(this, tr("Show the answer"), "Button7", 100);
@@ -169,6 +194,55 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     m_wrongWords->hide();
     m_practiseWrong = checkButton(this, tr("Practise only the wrong ones"), "Button10", 520);
     m_startAgain = checkButton(this, tr("Start again"), "Button11", 560);
+
+    // The typed answer: a field, the on-screen keyboard, Check; then the
+    // letter-by-letter result and the word, large.
+    m_paper = new QCheckBox(tr("I write on paper"), this);
+    m_paper->setFont(boldFont(14));
+    place(m_paper, "CheckBox2", {kColumnLeft, 84, kColumnWidth, 26});
+    m_paper->setToolTip(tr("Write each word on paper and mark it yourself, instead of typing it"));
+    m_typed = new QLineEdit(this);
+    m_typed->setFont(naskhFont(28));
+    m_typed->setLayoutDirection(Qt::RightToLeft);
+    m_typed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_typed->setAccessibleName(tr("Type the word you heard"));
+    m_typed->setPlaceholderText(tr("Type the word you heard"));
+    m_typed->setMaxLength(64);
+    place(m_typed, "Edit1", {kColumnLeft, kTypedTop, kColumnWidth - 86, 48});
+    m_checkTyped = new QPushButton(tr("Check"), this);
+    m_checkTyped->setFont(boldFont(16));
+    m_checkTyped->setToolTip(tr("Check the word (Enter)"));
+    place(m_checkTyped, "Button12", {kColumnLeft + kColumnWidth - 80, kTypedTop, 80, 48});
+    m_vowels = new QCheckBox(tr("With vowel signs"), this);
+    m_vowels->setFont(boldFont(13));
+    m_vowels->setToolTip(tr("The check compares the vowel signs too"));
+    place(m_vowels, "CheckBox3", {kColumnLeft, kTypedTop + 54, 150, 26});
+    m_keyboardShown = new QCheckBox(tr("Keyboard"), this);
+    m_keyboardShown->setFont(boldFont(13));
+    m_keyboardShown->setChecked(true);
+    m_keyboardShown->setToolTip(tr("Show the Arabic keyboard on the screen"));
+    place(m_keyboardShown, "CheckBox4", {kColumnLeft + 160, kTypedTop + 54, kColumnWidth - 160, 26});
+    m_keyboard = new ArabicKeyboard(this, kKeyColumns);
+    m_keyboard->setKeyFont(naskhFont(22));
+    place(m_keyboard, "Keyboard1", {kColumnLeft, kKeyboardTop, kColumnWidth, kKeyboardHeight});
+    m_feedback = new LetterFeedbackView(this);
+    place(m_feedback, "Feedback1", {kColumnLeft, kTypedTop, kColumnWidth, 84});
+    m_next = markButton(this, tr("Next word"), tr("Enter"), "Button13", kTypedTop + 90 + kAnswerHeight + 6);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_typed, m_checkTyped, m_vowels, m_keyboardShown,
+                                                           m_keyboard, m_feedback})
+        control->hide();
+
+    // Which words a pass goes through.
+    m_partLabel = new QLabel(tr("Words:"), this);
+    m_partLabel->setFont(boldFont(14));
+    place(m_partLabel, "Label9", {kColumnLeft, 604, 70, 28});
+    m_part = new QComboBox(this);
+    m_part->addItem(tr("All"), int(ListPart::All));
+    m_part->addItem(tr("Letters met so far"), int(ListPart::Learnt));
+    m_part->addItem(tr("The teacher's words"), int(ListPart::Teacher));
+    m_part->setAccessibleName(tr("Words to practise"));
+    place(m_part, "ComboBox1", {kColumnLeft + 72, 604, kColumnWidth - 72, 28});
+    m_partLabel->setBuddy(m_part);
 
     m_space = new QShortcut(QKeySequence(Qt::Key_Space), this);
     m_enter = new QShortcut(QKeySequence(Qt::Key_Enter), this);
@@ -205,16 +279,43 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
         const int row = m_wrongWords->row(item);
         m_errors.run([this, row] { m_dictation.review(std::size_t(row)); });
     });
-    // Space and Enter go to whatever the word out waits for.
-    const auto onKey = stepGuard([this] {
-        if (m_dictation.stage() == CheckStage::Waiting)
-            m_dictation.reveal();
-        else if (m_dictation.phase() == Dictation::Phase::Running && m_slider->value() == 0 &&
-                 !m_dictation.checking())
+    // Enter goes to whatever the word out waits for. Space only ever shows
+    // the answer: while a checked word is out it is the page's, so that it
+    // never presses a focused Stop and ends the dictation.
+    const auto onEnter = stepGuard([this] {
+        if (m_dictation.stage() == CheckStage::Waiting) {
+            if (m_dictation.typing())
+                m_dictation.submitTyped(m_typed->text().toStdString());
+            else
+                m_dictation.reveal();
+        } else if (m_dictation.stage() == CheckStage::Checked) {
+            m_dictation.next();
+        } else if (m_dictation.phase() == Dictation::Phase::Running && m_slider->value() == 0 &&
+                   !m_dictation.checking()) {
             m_dictation.beginOrStop(m_slider->value());
+        }
     });
-    for (QShortcut* key : {m_space, m_enter, m_return})
-        connect(key, &QShortcut::activated, this, onKey);
+    for (QShortcut* key : {m_enter, m_return})
+        connect(key, &QShortcut::activated, this, onEnter);
+    connect(m_space, &QShortcut::activated, this, stepGuard([this] {
+                if (m_dictation.stage() == CheckStage::Waiting && !m_dictation.typing())
+                    m_dictation.reveal();
+            }));
+    connect(m_checkTyped, &QPushButton::clicked, this,
+            stepGuard([this] { m_dictation.submitTyped(m_typed->text().toStdString()); }));
+    connect(m_next, &QPushButton::clicked, this, stepGuard([this] { m_dictation.next(); }));
+    connect(m_keyboard, &ArabicKeyboard::typed, m_typed, [this](const QString& letter) { m_typed->insert(letter); });
+    connect(m_keyboard, &ArabicKeyboard::backspace, m_typed, &QLineEdit::backspace);
+    connect(m_paper, &QCheckBox::toggled, this, [this](bool on) {
+        m_dictation.setTyping(!on);
+        showCheckStage(m_dictation.stage());
+        updateKeys();
+    });
+    connect(m_vowels, &QCheckBox::toggled, this, [this](bool on) { m_dictation.setWithVowels(on); });
+    connect(m_keyboardShown, &QCheckBox::toggled, this, [this] { showTypingControls(m_dictation.stage()); });
+    connect(m_part, &QComboBox::currentIndexChanged, this, [this] {
+        m_dictation.setPart(ListPart(m_part->currentData().toInt()));
+    });
     connect(m_rightKey, &QShortcut::activated, m_right, &QPushButton::click);
     connect(m_wrongKey, &QShortcut::activated, m_wrong, &QPushButton::click);
 
@@ -247,6 +348,7 @@ void DictationPage::Timer1Timer()
 void DictationPage::CheckBox1Click()
 {
     m_dictation.setChecking(m_check->isChecked());
+    showTypingControls(m_dictation.stage());
     updateKeys();
 }
 
@@ -271,7 +373,55 @@ void DictationPage::setChecksEachWord(bool on)
 {
     m_check->setChecked(on);
     m_dictation.setChecking(on);
+    showTypingControls(m_dictation.stage());
     updateKeys();
+}
+
+bool DictationPage::writesOnPaper() const
+{
+    return m_paper->isChecked();
+}
+
+void DictationPage::setWritesOnPaper(bool on)
+{
+    m_paper->setChecked(on);
+}
+
+bool DictationPage::showsKeyboard() const
+{
+    return m_keyboardShown->isChecked();
+}
+
+void DictationPage::setShowsKeyboard(bool on)
+{
+    m_keyboardShown->setChecked(on);
+}
+
+bool DictationPage::checksVowelSigns() const
+{
+    return m_vowels->isChecked();
+}
+
+void DictationPage::setChecksVowelSigns(bool on)
+{
+    m_vowels->setChecked(on);
+}
+
+ListPart DictationPage::listPart() const
+{
+    return ListPart(m_part->currentData().toInt());
+}
+
+void DictationPage::setListPart(ListPart part)
+{
+    const int index = m_part->findData(int(part));
+    if (index >= 0)
+        m_part->setCurrentIndex(index);
+}
+
+void DictationPage::setLearntLetters(std::vector<char32_t> letters)
+{
+    m_dictation.setLearntLetters(std::move(letters));
 }
 
 void DictationPage::stepping(const std::function<void()>& handler)
@@ -296,14 +446,19 @@ void DictationPage::stepping(const std::function<void()>& handler)
 
 void DictationPage::updateKeys()
 {
-    const bool waiting = m_dictation.stage() == CheckStage::Waiting;
+    const CheckStage stage = m_dictation.stage();
+    const bool waiting = stage == CheckStage::Waiting;
     const bool byHand = m_dictation.phase() == Dictation::Phase::Running && m_slider->value() == 0 &&
                         !m_dictation.checking();
-    m_space->setEnabled(waiting);
+    // A word being typed takes its blanks in the field; on paper, Space
+    // shows the answer, and after it does nothing at all until the mark.
+    const bool typingNow = waiting && m_dictation.typing();
+    m_space->setEnabled((waiting && !typingNow) || stage == CheckStage::Marking || stage == CheckStage::Checked);
+    const bool checked = stage == CheckStage::Checked;
     m_rightKey->setEnabled(m_dictation.stage() == CheckStage::Marking);
     m_wrongKey->setEnabled(m_dictation.stage() == CheckStage::Marking);
-    m_enter->setEnabled(waiting || byHand);
-    m_return->setEnabled(waiting || byHand);
+    m_enter->setEnabled(waiting || checked || byHand);
+    m_return->setEnabled(waiting || checked || byHand);
 }
 
 void DictationPage::Image286Click()
@@ -328,7 +483,9 @@ void DictationPage::preparePictures(const std::string& caption, const std::strin
                                     std::function<void()> ready)
 {
     // Whatever was on its way for an earlier entry is no longer wanted.
-    m_prepared = Prepared{{}, {}, 2, m_prepared.round + 1};
+    // A checked word without a picture of its own shows none: never the
+    // picture with the word on it.
+    m_prepared = Prepared{{}, {}, picture.empty() ? 1 : 2, m_prepared.round + 1};
     const std::uint64_t round = m_prepared.round;
     const PictureDecode decode = [](const std::string& file, ImageRecycler& spare) {
         return loadPicture(file, &spare);
@@ -343,7 +500,8 @@ void DictationPage::preparePictures(const std::string& caption, const std::strin
         };
     };
     m_captionPicture->decodePictureFile(caption, m_workers, decode, arrived(&Prepared::caption));
-    m_wordPicture->decodePictureFile(picture, m_workers, decode, arrived(&Prepared::word));
+    if (!picture.empty())
+        m_wordPicture->decodePictureFile(picture, m_workers, decode, arrived(&Prepared::word));
 }
 
 void DictationPage::deliverPrepared(const std::function<void()>& ready, std::uint64_t round)
@@ -374,8 +532,13 @@ void DictationPage::showCaptionPicture(const std::string&)
     showPrepared(m_captionPicture, m_prepared.caption);
 }
 
-void DictationPage::showWordPicture(const std::string&)
+void DictationPage::showWordPicture(const std::string& path)
 {
+    if (path.empty()) {
+        m_workers.recycle(m_wordPicture->takePicture());
+        m_wordPicture->setPicture({});
+        return;
+    }
     showPrepared(m_wordPicture, m_prepared.word);
 }
 
@@ -405,6 +568,9 @@ void DictationPage::showTimeToFinish(const Message& text)
 void DictationPage::showButton(const Message& caption)
 {
     m_beginStop->setText(translated(caption));
+    // Its design width, or its caption's where that is longer ("Következő
+    // szó" is).
+    m_beginStop->resize(std::max(kButtonWidth, m_beginStop->sizeHint().width()), m_beginStop->height());
 }
 
 void DictationPage::showNotice(const Message& text)
@@ -418,16 +584,31 @@ void DictationPage::showCheckStage(CheckStage stage)
     // one that offers what comes next.
     QWidget* focused = QApplication::focusWidget();
     const bool focusHere = focused && isAncestorOf(focused);
-    m_reveal->setVisible(stage == CheckStage::Waiting);
+    const bool paper = !m_dictation.typing();
+    m_reveal->setVisible(stage == CheckStage::Waiting && paper);
     m_right->setVisible(stage == CheckStage::Marking);
     m_wrong->setVisible(stage == CheckStage::Marking);
-    m_answer->setVisible(stage == CheckStage::Marking);
+    m_answer->setVisible(stage == CheckStage::Marking || stage == CheckStage::Checked);
+    m_answer->move(kColumnLeft, stage == CheckStage::Checked ? kTypedTop + 90 : 184);
     for (QWidget* control : std::initializer_list<QWidget*>{m_summary, m_wrongWords, m_practiseWrong, m_startAgain})
         control->setVisible(stage == CheckStage::Summary);
     if (stage == CheckStage::Summary)
         m_answer->hide();
+    showTypingControls(stage);
+    if (stage == CheckStage::Waiting && !paper) {
+        m_typed->clear();
+        // The learner types: the focus goes where the typing goes, also
+        // from a Stop button Space would otherwise press.
+        if (focusHere || !focused)
+            m_typed->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (stage == CheckStage::Checked && focusHere) {
+        m_next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (focusHere && !focused->isVisible()) {
-        for (QWidget* next : std::initializer_list<QWidget*>{m_reveal, m_right, m_startAgain, m_beginStop}) {
+        for (QWidget* next : std::initializer_list<QWidget*>{m_reveal, m_right, m_next, m_startAgain, m_beginStop}) {
             if (next->isVisible()) {
                 next->setFocus(Qt::OtherFocusReason);
                 break;
@@ -436,15 +617,37 @@ void DictationPage::showCheckStage(CheckStage stage)
     }
 }
 
+void DictationPage::showTypingControls(CheckStage stage)
+{
+    const bool typing = m_dictation.checking() && m_dictation.typing();
+    const bool waiting = typing && stage == CheckStage::Waiting;
+    for (QWidget* control : std::initializer_list<QWidget*>{m_typed, m_checkTyped, m_vowels, m_keyboardShown})
+        control->setVisible(waiting);
+    m_keyboard->setVisible(waiting && m_keyboardShown->isChecked());
+    m_feedback->setVisible(stage == CheckStage::Checked);
+    m_next->setVisible(stage == CheckStage::Checked);
+    m_paper->setVisible(m_dictation.checking());
+}
+
+void DictationPage::showTypedCheck(const TypedCheck& check)
+{
+    m_feedback->setCheck(check);
+    m_feedback->show();
+    announceNameChange(m_feedback);
+}
+
 void DictationPage::showAnswer(const std::optional<std::string>& written)
 {
     if (written) {
-        m_answer->setFont([this] {
-            QFont naskh = m_answer->font();
-            naskh.setPixelSize(28);
-            return naskh;
-        }());
-        m_answer->setText(QString::fromStdString(*written));
+        // As large as the letter pages draw their words, unless the column
+        // is too narrow for the word at that size.
+        QFont naskh = naskhFont(kAnswerPixels);
+        const QString text = QString::fromStdString(*written);
+        const int wide = QFontMetrics(naskh).horizontalAdvance(text);
+        if (wide > m_answer->width() - 8)
+            naskh.setPixelSize(std::max(20, kAnswerPixels * (m_answer->width() - 8) / wide));
+        m_answer->setFont(naskh);
+        m_answer->setText(text);
     } else {
         QFont plain = boldFont(16);
         m_answer->setFont(plain);

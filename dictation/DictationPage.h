@@ -12,6 +12,8 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -20,7 +22,9 @@ class QSlider;
 
 namespace lesson {
 
+class ArabicKeyboard;
 class ErrorDisplay;
+class LetterFeedbackView;
 class PictureView;
 class RecordingPlayer;
 
@@ -49,6 +53,17 @@ public:
     void setPace(int sliderPosition);
     bool checksEachWord() const;
     void setChecksEachWord(bool on);
+    // "I write on paper": the learner marks each word; otherwise it is typed.
+    bool writesOnPaper() const;
+    void setWritesOnPaper(bool on);
+    bool showsKeyboard() const;
+    void setShowsKeyboard(bool on);
+    bool checksVowelSigns() const;
+    void setChecksVowelSigns(bool on);
+    ListPart listPart() const;
+    void setListPart(ListPart part);
+    // The letters met so far (alphabet forms), for ListPart::Learnt.
+    void setLearntLetters(std::vector<char32_t> letters);
 
     Dictation& dictation() { return m_dictation; }
     const PacedTimer& Timer1() const { return m_pacedTimer; }
@@ -76,6 +91,9 @@ private:
     void showCheckStage(CheckStage stage) override;
     void showAnswer(const std::optional<std::string>& written) override;
     void showSummary(const PassSummary& summary) override;
+    void showTypedCheck(const TypedCheck& check) override;
+    // Which of the typed answer's controls show, for the stage and the choices.
+    void showTypingControls(CheckStage stage);
     // Runs a handler that may step, turning the lines it skipped into one
     // message in the learner's language.
     void stepping(const std::function<void()>& handler);
@@ -123,6 +141,16 @@ private:
     QListWidget* m_wrongWords = nullptr;
     QPushButton* m_practiseWrong = nullptr;
     QPushButton* m_startAgain = nullptr;
+    QCheckBox* m_paper = nullptr;
+    QCheckBox* m_vowels = nullptr;
+    QCheckBox* m_keyboardShown = nullptr;
+    QLineEdit* m_typed = nullptr;
+    ArabicKeyboard* m_keyboard = nullptr;
+    QPushButton* m_checkTyped = nullptr;
+    QPushButton* m_next = nullptr;
+    LetterFeedbackView* m_feedback = nullptr;
+    QLabel* m_partLabel = nullptr;
+    QComboBox* m_part = nullptr;
     // Space and Enter: the answer while a word waits for it; Enter: the
     // next word when the words go on by hand.
     QShortcut* m_space = nullptr;

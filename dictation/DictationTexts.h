@@ -22,6 +22,9 @@ struct DictationTexts {
         LESSON_TEXT("By hand: each press of Next word (or Enter) shows the next word");
     static constexpr const char* endOfList = LESSON_TEXT("End of the list: starting again");
     static constexpr const char* summary = LESSON_TEXT("%1 of %2 right");
+    static constexpr const char* noTeacherWords = LESSON_TEXT("The list has no words of the teacher's own");
+    static constexpr const char* noLearntWords =
+        LESSON_TEXT("No word of the list is written with only the letters met so far");
     static constexpr const char* noAnswer = LESSON_TEXT("No written answer in the list for this word");
 
     static Message make(const char* pattern, std::vector<std::string> arguments = {})

@@ -9,8 +9,13 @@
 #include "widgets/PictureView.h"
 
 #include "progress/AnswerLog.h"
+#include "base/ArabicLetters.h"
+
+#include "typing/ArabicKeyboard.h"
+#include "typing/LetterFeedbackView.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -303,6 +308,8 @@ protected:
 
 TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
 {
+    QTest::mouseClick(control<QCheckBox>("CheckBox2"), Qt::LeftButton);
+    ASSERT_TRUE(page()->writesOnPaper());
     auto* answer = control<QLabel>("Label7");
     auto* reveal = control<QPushButton>("Button7");
     auto* right = control<QPushButton>("Button8");
@@ -386,6 +393,131 @@ TEST_F(CheckPageTest, RevealMarkSummaryAndTheWrongOnes)
     EXPECT_EQ(stats[1].written, fieldsOf(list.entry(last - 1)).answer);
     EXPECT_EQ(stats[1].attempts, 2);
     EXPECT_EQ(stats[1].right, 1);
+}
+
+// The on-screen key that types `letter`.
+QPushButton* keyFor(ArabicKeyboard& keyboard, const std::string& letter)
+{
+    for (std::size_t i = 0; i < kArabicKeys.size(); ++i) {
+        if (kArabicKeys[i] == letter)
+            return keyboard.key(i);
+    }
+    ADD_FAILURE() << "no key for " << letter;
+    return nullptr;
+}
+
+std::vector<std::string> lettersOfWord(const std::string& written)
+{
+    std::vector<std::string> letters;
+    for (const char32_t c : codePointsOf(written)) {
+        if (isArabicLetter(c))
+            letters.push_back(utf8Of(c));
+    }
+    return letters;
+}
+
+TEST_F(CheckPageTest, ATypedWordIsCheckedLetterByLetterAndOnlyThenShown)
+{
+    auto* field = control<QLineEdit>("Edit1");
+    auto* answer = control<QLabel>("Label7");
+    auto* keyboard = control<ArabicKeyboard>("Keyboard1");
+    auto* picture = control<PictureView>("Image286");
+    click("Button5");
+    EXPECT_EQ(playing(), recordingOf(last - 2));
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(keyboard->isVisible()) << "the on-screen keyboard is there from the start";
+    EXPECT_TRUE(field->hasFocus()) << "typing goes straight into the field";
+    EXPECT_FALSE(answer->isVisible());
+    EXPECT_FALSE(page()->clock().isActive()) << "no timer takes the word away while it is typed";
+    // Not the picture with the word written on it.
+    const QImage withWord = loadPicture(std::string(LESSON_DIR) + "/images/" + fieldsOf(list.entry(last - 2)).picture);
+    EXPECT_NE(picture->picture(), withWord);
+
+    // The word with its second letter wrong, typed on the on-screen keys,
+    // one of them pressed as a screen reader presses it.
+    std::vector<std::string> letters = lettersOfWord(answerOf(last - 2).toStdString());
+    ASSERT_GE(letters.size(), 2u);
+    const std::string wrongLetter = letters[1] == "ب" ? "ت" : "ب";
+    letters[1] = wrongLetter;
+    std::string typed;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        QPushButton* key = keyFor(*keyboard, letters[i]);
+        ASSERT_NE(key, nullptr);
+        if (i == 0) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(key);
+            ASSERT_NE(accessible, nullptr);
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            // A pressed button clicks a moment later, as it is seen pressed.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !field->text().isEmpty(); }, 2000));
+        } else {
+            QTest::mouseClick(key, Qt::LeftButton);
+        }
+        typed += letters[i];
+    }
+    EXPECT_EQ(field->text().toStdString(), typed);
+    EXPECT_TRUE(field->hasFocus()) << "a key pressed leaves the focus in the field";
+    QTest::mouseClick(keyboard->backspaceKey(), Qt::LeftButton);
+    QTest::mouseClick(keyFor(*keyboard, letters.back()), Qt::LeftButton);
+    EXPECT_EQ(field->text().toStdString(), typed);
+
+    key(field, Qt::Key_Return);
+    auto* feedback = control<LetterFeedbackView>("Feedback1");
+    EXPECT_TRUE(feedback->isVisible());
+    ASSERT_EQ(feedback->check().letters.size(), letters.size());
+    EXPECT_EQ(feedback->check().letters[1].mark, LetterMark::Wrong);
+    EXPECT_EQ(feedback->check().letters[1].typed, wrongLetter);
+    EXPECT_FALSE(feedback->check().right);
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_EQ(answer->text(), answerOf(last - 2));
+    // Large: the letter pages' size, unless the column is too narrow for it.
+    const bool full = answer->font().pixelSize() >= 56;
+    EXPECT_TRUE(full || QFontMetrics(answer->font()).horizontalAdvance(answer->text()) > answer->width() / 2)
+        << answer->font().pixelSize();
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(playing(), recordingOf(last - 2)) << "the word again, with its written form";
+
+    key(page(), Qt::Key_Return);
+    EXPECT_EQ(playing(), recordingOf(last - 1));
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(field->text().isEmpty());
+
+    // The typed answer is in the learner's store.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        QTest::qWait(20);
+        lesson.form->answers().waitUntilDone();
+    } while (!lesson.form->answers().works() && std::chrono::steady_clock::now() < deadline);
+    const AnswerStore store(AnswerLog::standardPath(), AnswerStore::Mode::ReadOnly);
+    const auto answers = store.recentAnswers(fieldsOf(list.entry(last - 2)).recording, 1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].right);
+    EXPECT_EQ(answers[0].written, fieldsOf(list.entry(last - 2)).answer);
+}
+
+// Space shows the answer and nothing else: never the focused Stop button.
+TEST_F(CheckPageTest, SpaceNeverEndsACheckedDictation)
+{
+    auto* answer = control<QLabel>("Label7");
+    auto* button = control<QPushButton>("Button5");
+    page()->setWritesOnPaper(true);
+    click("Button5");
+    button->setFocus();
+    tick();  // the answer, by the timer
+    ASSERT_TRUE(answer->isVisible());
+    key(button, Qt::Key_Space);
+    EXPECT_EQ(page()->dictation().phase(), Dictation::Phase::Running);
+    EXPECT_EQ(button->text(), "Stop");
+    EXPECT_TRUE(answer->isVisible()) << "the word still waits for its mark";
+
+    // Typed: the next word takes the focus into the field, where a blank
+    // is only a blank.
+    page()->setWritesOnPaper(false);
+    key(lesson.form.get(), Qt::Key_R);
+    auto* field = control<QLineEdit>("Edit1");
+    EXPECT_TRUE(field->hasFocus());
+    key(field, Qt::Key_Space);
+    EXPECT_EQ(page()->dictation().phase(), Dictation::Phase::Running);
+    EXPECT_EQ(page()->dictation().stage(), CheckStage::Waiting);
 }
 
 TEST_F(DictationPageTest, LeavingThePagePausesAndComingBackGoesOn)

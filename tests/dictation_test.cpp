@@ -15,7 +15,16 @@ namespace {
 class FakeView : public DictationView {
 public:
     void showCaptionPicture(const std::string& path) override { load("caption", path); }
-    void showWordPicture(const std::string& path) override { load("picture", path); }
+    // An empty path is no picture at all: a checked word without a
+    // picture of its own.
+    void showWordPicture(const std::string& path) override
+    {
+        if (path.empty())
+            events.push_back("picture (none)");
+        else
+            load("picture", path);
+    }
+    void showTypedCheck(const TypedCheck& shown) override { check = shown; }
     void playRecording(const std::string& path) override { load("play", path); }
     void showWordCount(const Message& message) override { const std::string text = message.text(); wordCount = text; }
     void showTimeToFinish(const Message& message) override { const std::string text = message.text(); timeToFinish = text; }
@@ -38,6 +47,7 @@ public:
     CheckStage stage = CheckStage::Off;
     std::string answer;
     PassSummary summary;
+    TypedCheck check;
 
 private:
     void load(const std::string& what, const std::string& path)
@@ -455,6 +465,14 @@ const char* const kAnswered =
     "[hu1.jpg] (en1.jpg) {a1.mp3}\r\n"
     "[hu2.jpg] (en2.jpg) {a2.mp3} <بَابْ>\r\n";
 
+// What a checked step presents: the word is not to be seen before it is
+// written, and these lines name no picture without it.
+std::vector<std::string> checked(int i)
+{
+    const std::string n = std::to_string(i);
+    return {"caption hu" + n + ".jpg", "picture (none)", "play a" + n + ".mp3"};
+}
+
 class CheckTest : public DictationTest {
 protected:
     void SetUp() override
@@ -463,6 +481,8 @@ protected:
         dictation.setClock([this] { return now; });
         dictation.setMarkSink([this](const DictationMark& mark) { marks.push_back(mark); });
         dictation.setChecking(true);
+        // Written on paper and marked by the learner.
+        dictation.setTyping(false);
     }
     std::int64_t now = 1000;
     std::vector<DictationMark> marks;
@@ -471,7 +491,7 @@ protected:
 TEST_F(CheckTest, EachWordWaitsForItsAnswerAndItsMark)
 {
     dictation.beginOrStop(2);
-    EXPECT_EQ(presented(), entry(0));
+    EXPECT_EQ(presented(), checked(0));
     EXPECT_EQ(view.stage, CheckStage::Waiting);
     EXPECT_EQ(clock.runningMs, 2000) << "the answer comes after the pace's interval";
 
@@ -484,7 +504,7 @@ TEST_F(CheckTest, EachWordWaitsForItsAnswerAndItsMark)
 
     now += 1500;
     dictation.mark(true);
-    EXPECT_EQ(presented(), entry(1));
+    EXPECT_EQ(presented(), checked(1));
     EXPECT_EQ(view.stage, CheckStage::Waiting);
     EXPECT_EQ(clock.runningMs, 2000);
     ASSERT_EQ(marks.size(), 1u);
@@ -496,7 +516,7 @@ TEST_F(CheckTest, EachWordWaitsForItsAnswerAndItsMark)
     dictation.reveal();  // before its time: the button, Space or Enter
     EXPECT_EQ(view.answer, "(none)") << "the list has no written answer for this word";
     dictation.mark(false);
-    EXPECT_EQ(presented(), entry(2));
+    EXPECT_EQ(presented(), checked(2));
     dictation.mark(true);  // no answer shown yet: a mark means nothing
     EXPECT_EQ(marks.size(), 2u);
     tick();
@@ -514,16 +534,16 @@ TEST_F(CheckTest, EachWordWaitsForItsAnswerAndItsMark)
 
     // A wrong word again, with its answer.
     dictation.review(1);
-    EXPECT_EQ(presented(), entry(2));
+    EXPECT_EQ(presented(), checked(2));
     EXPECT_EQ(view.answer, "بَابْ");
     EXPECT_EQ(view.stage, CheckStage::Summary);
 
     // Only the wrong ones, in list order, then a summary of those.
     dictation.practiseWrong();
-    EXPECT_EQ(presented(), entry(1));
+    EXPECT_EQ(presented(), checked(1));
     dictation.reveal();
     dictation.mark(true);
-    EXPECT_EQ(presented(), entry(2));
+    EXPECT_EQ(presented(), checked(2));
     dictation.reveal();
     dictation.mark(false);
     EXPECT_EQ(view.stage, CheckStage::Summary);
@@ -534,7 +554,7 @@ TEST_F(CheckTest, EachWordWaitsForItsAnswerAndItsMark)
 
     // Start again: the whole list from its first word.
     dictation.startAgain();
-    EXPECT_EQ(presented(), entry(0));
+    EXPECT_EQ(presented(), checked(0));
     EXPECT_EQ(view.stage, CheckStage::Waiting);
     EXPECT_EQ(marks.size(), 5u);
 }
@@ -714,6 +734,215 @@ TEST_F(LaterDictationTest, LeavingThePageDropsAWordOnItsWayAndGoingOnPresentsIt)
     dictation.beginOrStop(2);
     view.arrive();
     EXPECT_EQ(presented(), entry(1));
+}
+
+}  // namespace
+}  // namespace lesson
+
+namespace lesson {
+namespace {
+
+const char* const kTyped =
+    "[hu0.jpg] (en0.jpg) {a0.mp3} |w0.jpg| <أَسَدْ>\r\n"
+    "[hu1.jpg] (en1.jpg) {a1.mp3} <ثَعْلَبْ>\r\n"
+    "[hu2.jpg] (en2.jpg) {a2.mp3} |w2.jpg| <بَابْ>\r\n"
+    "[hu3.jpg] (en3.jpg) {a3.mp3}\r\n";
+
+class TypedTest : public DictationTest {
+protected:
+    void SetUp() override
+    {
+        writeList(kTyped);
+        dictation.setClock([this] { return now; });
+        dictation.setMarkSink([this](const DictationMark& mark) { marks.push_back(mark); });
+        dictation.setChecking(true);
+    }
+    std::int64_t now = 1000;
+    std::vector<DictationMark> marks;
+};
+
+TEST_F(TypedTest, TheWordIsHiddenUntilTypedThenCheckedLetterByLetter)
+{
+    dictation.beginOrStop(2);
+    // The picture without the word; the timer never takes a word away from
+    // a learner typing it.
+    EXPECT_EQ(presented(), (std::vector<std::string>{"caption hu0.jpg", "picture w0.jpg", "play a0.mp3"}));
+    EXPECT_EQ(view.stage, CheckStage::Waiting);
+    EXPECT_EQ(clock.runningMs, 0);
+    EXPECT_EQ(view.answer, "") << "no answer before the learner's";
+
+    now += 4000;
+    dictation.submitTyped("أصد");
+    EXPECT_EQ(view.stage, CheckStage::Checked);
+    EXPECT_FALSE(view.check.right);
+    ASSERT_EQ(view.check.letters.size(), 3u);
+    EXPECT_EQ(view.check.letters[1].mark, LetterMark::Wrong);
+    EXPECT_EQ(view.answer, "أَسَدْ") << "the right form, once answered";
+    EXPECT_EQ(presented(), std::vector<std::string>{"play a0.mp3"}) << "the word again, beside its written form";
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].typed, std::optional<std::string>("أصد"));
+    EXPECT_FALSE(marks[0].right);
+    EXPECT_EQ(marks[0].msTaken, 4000);
+    EXPECT_EQ(marks[0].confusions, (std::vector<LetterConfusion>{{"س", "ص"}}));
+    EXPECT_EQ(clock.runningMs, 0) << "the learner reads the check as long as they like";
+
+    dictation.submitTyped("أسد");  // once checked, a second answer counts for nothing
+    EXPECT_EQ(marks.size(), 1u);
+
+    dictation.next();
+    EXPECT_EQ(presented(), checked(1)) << "a line with no picture of its own shows none";
+    dictation.submitTyped("ثعلب");
+    EXPECT_TRUE(marks.back().right);
+    EXPECT_TRUE(marks.back().confusions.empty());
+    dictation.next();
+    presented();
+    dictation.submitTyped("باب");
+    dictation.next();
+    presented();
+
+    // No written form to check against: the learner sees the answer's
+    // place and marks it, as on paper.
+    dictation.submitTyped("شيء");
+    EXPECT_EQ(view.stage, CheckStage::Marking);
+    EXPECT_EQ(view.answer, "(none)");
+    dictation.mark(true);
+    EXPECT_EQ(marks.back().typed, std::nullopt);
+    EXPECT_EQ(view.stage, CheckStage::Summary);
+    EXPECT_EQ(view.summary.marked, 4u);
+    EXPECT_EQ(view.summary.right, 3u);
+}
+
+TEST_F(TypedTest, OnlyTheCheckHidesTheWord)
+{
+    dictation.setChecking(false);
+    dictation.beginOrStop(2);
+    EXPECT_EQ(presented(), entry(0)) << "plain mode keeps the picture with the word";
+    dictation.beginOrStop(2);
+    presented();
+    dictation.setChecking(true);
+    dictation.setWordIndex(2);
+    dictation.beginOrStop(2);
+    EXPECT_EQ(presented(), (std::vector<std::string>{"caption hu2.jpg", "picture w2.jpg", "play a2.mp3"}));
+}
+
+TEST_F(TypedTest, StopKeepsTheUnansweredWordAndSumsUpTheWordsAnswered)
+{
+    dictation.beginOrStop(2);
+    dictation.submitTyped("أسد");
+    dictation.next();
+    presented();
+    EXPECT_EQ(view.progress, "Word 2 of 4");
+
+    // Stopped while word 2 waits for its answer: the pass so far is summed
+    // up, and word 2 is not lost.
+    dictation.beginOrStop(2);
+    EXPECT_EQ(dictation.phase(), Dictation::Phase::Idle);
+    EXPECT_EQ(view.stage, CheckStage::Summary);
+    EXPECT_TRUE(view.summary.stopped);
+    EXPECT_EQ(view.summary.marked, 1u);
+    EXPECT_EQ(marks.size(), 1u);
+    EXPECT_TRUE(presented().empty());
+
+    dictation.beginOrStop(2);  // Begin goes on with the same pass, at word 2
+    EXPECT_EQ(presented(), checked(1));
+    EXPECT_EQ(view.stage, CheckStage::Waiting);
+    dictation.submitTyped("ثعلب");
+    EXPECT_EQ(dictation.summary().marked, 2u) << "the stopped pass's marks are kept";
+
+    // Leaving the page while typing keeps the word out for the return.
+    dictation.next();
+    presented();
+    dictation.pause();
+    EXPECT_EQ(view.stage, CheckStage::Waiting);
+    dictation.submitTyped("باب");
+    EXPECT_TRUE(marks.back().right);
+}
+
+TEST_F(CheckTest, OnPaperLeavingThePageAsksTheUnansweredWordAgain)
+{
+    dictation.beginOrStop(2);
+    EXPECT_EQ(presented(), checked(0));
+    dictation.pause();
+    dictation.beginOrStop(2);
+    EXPECT_EQ(presented(), checked(0)) << "the word heard but not answered";
+}
+
+TEST_F(CheckTest, APassOverTheWrongWordsCountsThoseWords)
+{
+    dictation.beginOrStop(2);
+    for (const bool right : {false, true, false}) {
+        dictation.reveal();
+        dictation.mark(right);
+    }
+    ASSERT_EQ(view.stage, CheckStage::Summary);
+    dictation.practiseWrong();
+    EXPECT_EQ(view.progress, "Word 1 of 2");
+    dictation.reveal();
+    dictation.mark(true);
+    EXPECT_EQ(view.progress, "Word 2 of 2");
+}
+
+TEST_F(DictationTest, APassCanTakeTheTeachersWordsOrThoseOfTheLettersMet)
+{
+    // The lesson's list, and the teacher's: the lesson's words and two more.
+    dir.write("files/m.txt", std::string(kThreeWords));
+    testing::TempDir teacher;
+    teacher.write("files/m.txt", std::string(kThreeWords) + "[hu7.jpg] (en7.jpg) {a7.mp3} <تَاجْ>\n" +
+                                     "[hu8.jpg] (en8.jpg) {a8.mp3} <بَابْ>\n");
+    ProgramFolders folders = foldersForExecutable(dir.dir() + "Project1");
+    folders.TeacherDir = teacher.dir();
+    Dictation withTeacher{folders, view, timer};
+    withTeacher.setPart(ListPart::Teacher);
+    withTeacher.beginOrStop(2);
+    EXPECT_EQ(presented(), entry(7));
+    EXPECT_EQ(view.progress, "Word 1 of 2");
+    withTeacher.tick();
+    EXPECT_EQ(presented(), entry(8));
+    withTeacher.tick();  // the end of the part, then the part again
+    withTeacher.tick();
+    EXPECT_EQ(presented(), entry(7));
+    withTeacher.beginOrStop(2);
+    presented();
+
+    // Met so far: ب and ا, but not ت: only باب.
+    withTeacher.setLearntLetters({U'ب', U'ا'});
+    withTeacher.setPart(ListPart::Learnt);
+    withTeacher.beginOrStop(2);
+    EXPECT_EQ(presented(), entry(8));
+    withTeacher.beginOrStop(2);
+    presented();
+    withTeacher.setLearntLetters({U'ج'});
+    withTeacher.setPart(ListPart::All);
+    withTeacher.setPart(ListPart::Learnt);
+    EXPECT_THROW(withTeacher.beginOrStop(2), LessonError) << "no word of those letters: said, not an empty pass";
+
+    // The lesson's own list has no teacher's words.
+    dictation.setPart(ListPart::Teacher);
+    EXPECT_THROW(dictation.beginOrStop(2), LessonError);
+}
+
+TEST(EntryFields, ThePictureWithoutTheWordIsBetweenBars)
+{
+    const struct {
+        const char* line;
+        const char* wordless;
+        const char* picture;
+    } cases[] = {
+        {"[a.jpg] (b.jpg) {c.mp3} |w.jpg| <أَسَدْ>", "w.jpg", "b.jpg"},
+        {"|w.jpg| [a.jpg] (b.jpg) {c.mp3}", "w.jpg", "b.jpg"},
+        {"[a.jpg] (b.jpg) {c.mp3}", "", "b.jpg"},
+        {"[a.jpg] (b.jpg) {c.mp3} |w.jpg", "", "b.jpg"},
+        // A bar inside the answer is the answer's.
+        {"[a.jpg] (b.jpg) {c.mp3} <|x|>", "", "b.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const EntryFields fields = fieldsOf(c.line);
+        EXPECT_EQ(fields.wordless, c.wordless);
+        EXPECT_EQ(fields.picture, c.picture);
+        EXPECT_EQ(fields.caption, "a.jpg");
+        EXPECT_EQ(fields.recording, "c.mp3");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>lesson::ArabicKeyboard</name>
+    <message>
+        <source>Arabic keyboard</source>
+        <translation>Arab billentyűzet</translation>
+    </message>
+    <message>
+        <source>Delete the last letter</source>
+        <translation>Az utolsó betű törlése</translation>
+    </message>
+    <message>
+        <source>Delete the last letter (Backspace)</source>
+        <translation>Az utolsó betű törlése (Backspace)</translation>
+    </message>
+</context>
+<context>
     <name>lesson::CommandLine</name>
     <message>
         <source>Tallovan (lesson 5): the Arabic alphabet for Hungarian speakers.
@@ -154,6 +169,70 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
         <source>Plays the word again</source>
         <translation>Újra lejátssza a szót</translation>
     </message>
+    <message>
+        <source>I write on paper</source>
+        <translation>Papírra írok</translation>
+    </message>
+    <message>
+        <source>Write each word on paper and mark it yourself, instead of typing it</source>
+        <translation>Minden szót papírra írsz, és magad jelölöd meg, ahelyett hogy begépelnéd</translation>
+    </message>
+    <message>
+        <source>Type the word you heard</source>
+        <translation>Írd be a hallott szót</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Ellenőrzés</translation>
+    </message>
+    <message>
+        <source>Check the word (Enter)</source>
+        <translation>A szó ellenőrzése (Enter)</translation>
+    </message>
+    <message>
+        <source>With vowel signs</source>
+        <translation>Magánhangzójelekkel</translation>
+    </message>
+    <message>
+        <source>The check compares the vowel signs too</source>
+        <translation>Az ellenőrzés a magánhangzójeleket is összeveti</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Billentyűzet</translation>
+    </message>
+    <message>
+        <source>Show the Arabic keyboard on the screen</source>
+        <translation>Az arab billentyűzet megjelenítése a képernyőn</translation>
+    </message>
+    <message>
+        <source>Next word</source>
+        <translation>Következő szó</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Szavak:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Letters met so far</source>
+        <translation>Eddig tanult betűk</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s words</source>
+        <translation>A tanár szavai</translation>
+    </message>
+    <message>
+        <source>Words to practise</source>
+        <translation>Gyakorolandó szavak</translation>
+    </message>
 </context>
 <context>
     <name>lesson::DictationTexts</name>
@@ -199,7 +278,7 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>By hand: each press of Next word (or Enter) shows the next word</source>
-        <translation>Kézi léptetés: a Következő szó gomb (vagy az Enter) minden megnyomása a következő szót mutatja</translation>
+        <translation>Kézi léptetés: a Következő szó gomb (vagy az Enter) hozza a következő szót</translation>
     </message>
     <message>
         <source>End of the list: starting again</source>
@@ -212,6 +291,14 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     <message>
         <source>No written answer in the list for this word</source>
         <translation>A listában nincs írott válasz ehhez a szóhoz</translation>
+    </message>
+    <message>
+        <source>The list has no words of the teacher&apos;s own</source>
+        <translation>A listában nincs a tanár saját szava</translation>
+    </message>
+    <message>
+        <source>No word of the list is written with only the letters met so far</source>
+        <translation>A lista egyetlen szava sem írható le csak az eddig tanult betűkkel</translation>
     </message>
 </context>
 <context>
@@ -292,8 +379,8 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
 <context>
     <name>lesson::HelpTexts</name>
     <message>
-        <source>&lt;h2&gt;Tallovan, lesson 5: the Arabic alphabet&lt;/h2&gt;&lt;h3&gt;The pages&lt;/h3&gt;&lt;p&gt;Each tab at the top is a page. Pages 1 to 29 teach the 28 letters (alif has two pages): the letter&apos;s forms and words that use it, each with its Hungarian and English meaning. Click a picture to hear it.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Dictation&lt;/b&gt; page says the words of the word list one after the other: pick the seconds between two words, press &lt;b&gt;Begin&lt;/b&gt;, and write down each word you hear. Press &lt;b&gt;Stop&lt;/b&gt; to end. Click the word picture to hear the word again. With &lt;b&gt;Check each word&lt;/b&gt; ticked, each word is shown written after you hear it: mark whether you wrote it right, and at the end hear again the ones you got wrong.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Practice&lt;/b&gt; page says a syllable or a word: pick which of the four it was (keys &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;4&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt; to hear it again). It mixes letters that look or sound alike, and brings back the ones you miss, over the days.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Tab&lt;/b&gt;, &lt;b&gt;Ctrl+Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous page&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous picture or control&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;hear the picture that has the focus, press the button&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Left&lt;/b&gt;, &lt;b&gt;Right&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the tabs: change page; on the slider: fewer, more seconds&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;For teachers&lt;/h3&gt;&lt;p&gt;Your own word list, pictures and recordings go in your folder:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;tt&gt;files/m.txt&lt;/tt&gt; there replaces the lesson&apos;s word list, and &lt;tt&gt;images/&lt;/tt&gt; and &lt;tt&gt;voice/&lt;/tt&gt; there are searched before the lesson&apos;s own. &lt;tt&gt;tallovan-lesson5 --teacher-folder&lt;/tt&gt; makes the folder with a copy of the list; &lt;tt&gt;tallovan-lesson5 --check-list&lt;/tt&gt; checks the list before a class.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Tallovan, 5. lecke: az arab ábécé&lt;/h2&gt;&lt;h3&gt;Az oldalak&lt;/h3&gt;&lt;p&gt;Fent minden fül egy oldal. Az 1–29. oldal a 28 betűt tanítja (az alifnak két oldala van): a betű alakjait és olyan szavakat, amelyekben szerepel, mindegyiket magyar és angol jelentésével. Kattints egy képre, és meghallod.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Diktálás&lt;/b&gt; oldal egymás után mondja a szólista szavait: válaszd ki, hány másodperc legyen két szó között, nyomd meg a &lt;b&gt;Kezdés&lt;/b&gt; gombot, és írd le a hallott szavakat. Az &lt;b&gt;Állj&lt;/b&gt; gombbal fejezed be. A szóképre kattintva újra hallod a szót. Ha bejelölöd a &lt;b&gt;Minden szó ellenőrzése&lt;/b&gt; négyzetet, minden szó után megjelenik a leírt alakja: jelöld meg, jól írtad-e, a végén pedig újra meghallgathatod, amelyeket elrontottál.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Gyakorlás&lt;/b&gt; oldal kimond egy szótagot vagy szót: válaszd ki, melyik volt a négy közül (&lt;b&gt;1&lt;/b&gt;–&lt;b&gt;4&lt;/b&gt; billentyű, a &lt;b&gt;Szóköz&lt;/b&gt; újra lejátssza). A hasonló alakú vagy hangzású betűket keveri, és napokon át visszahozza azokat, amelyeket eltévesztesz.&lt;/p&gt;&lt;h3&gt;Billentyűk&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Tab&lt;/b&gt;, &lt;b&gt;Ctrl+Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző oldal&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző kép vagy vezérlő&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Szóköz&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a kijelölt kép meghallgatása, a gomb megnyomása&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Balra&lt;/b&gt;, &lt;b&gt;Jobbra&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a füleken: oldalváltás; a csúszkán: kevesebb, több másodperc&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ez a súgó&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Tanároknak&lt;/h3&gt;&lt;p&gt;A saját szólistád, képeid és hangfelvételeid a saját mappádba kerülnek:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;Az ott lévő &lt;tt&gt;files/m.txt&lt;/tt&gt; a lecke szólistáját váltja fel, az ottani &lt;tt&gt;images/&lt;/tt&gt; és &lt;tt&gt;voice/&lt;/tt&gt; mappában pedig a program a sajátjai előtt keres. A &lt;tt&gt;tallovan-lesson5 --teacher-folder&lt;/tt&gt; parancs létrehozza a mappát a lista másolatával; a &lt;tt&gt;tallovan-lesson5 --check-list&lt;/tt&gt; óra előtt ellenőrzi a listát.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Tallovan, lesson 5: the Arabic alphabet&lt;/h2&gt;&lt;h3&gt;The pages&lt;/h3&gt;&lt;p&gt;Each tab at the top is a page. Pages 1 to 29 teach the 28 letters (alif has two pages): the letter&apos;s forms and words that use it, each with its Hungarian and English meaning. Click a picture to hear it.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Dictation&lt;/b&gt; page says the words of the word list one after the other: pick the seconds between two words, press &lt;b&gt;Begin&lt;/b&gt;, and write down each word you hear. Press &lt;b&gt;Stop&lt;/b&gt; to end. Click the word picture to hear the word again. With &lt;b&gt;Check each word&lt;/b&gt; ticked, the picture shows the thing without its word: type the word you hear, on the keys on the screen or your own Arabic keyboard, and press &lt;b&gt;Check&lt;/b&gt; (or &lt;b&gt;Enter&lt;/b&gt;): each letter is shown right or wrong, with the word written. With &lt;b&gt;I write on paper&lt;/b&gt; ticked, write it on paper and mark whether you wrote it right. At the end hear again the ones you got wrong.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Practice&lt;/b&gt; page says a syllable or a word: pick which of the four it was (keys &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;4&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt; to hear it again). It mixes letters that look or sound alike, and brings back the ones you miss, over the days.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Tab&lt;/b&gt;, &lt;b&gt;Ctrl+Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous page&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous picture or control&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;hear the picture that has the focus, press the button&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Left&lt;/b&gt;, &lt;b&gt;Right&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the tabs: change page; on the slider: fewer, more seconds&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;For teachers&lt;/h3&gt;&lt;p&gt;Your own word list, pictures and recordings go in your folder:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;tt&gt;files/m.txt&lt;/tt&gt; there replaces the lesson&apos;s word list, and &lt;tt&gt;images/&lt;/tt&gt; and &lt;tt&gt;voice/&lt;/tt&gt; there are searched before the lesson&apos;s own. &lt;tt&gt;tallovan-lesson5 --teacher-folder&lt;/tt&gt; makes the folder with a copy of the list; &lt;tt&gt;tallovan-lesson5 --check-list&lt;/tt&gt; checks the list before a class.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tallovan, 5. lecke: az arab ábécé&lt;/h2&gt;&lt;h3&gt;Az oldalak&lt;/h3&gt;&lt;p&gt;Fent minden fül egy oldal. Az 1–29. oldal a 28 betűt tanítja (az alifnak két oldala van): a betű alakjait és olyan szavakat, amelyekben szerepel, mindegyiket magyar és angol jelentésével. Kattints egy képre, és meghallod.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Diktálás&lt;/b&gt; oldal egymás után mondja a szólista szavait: válaszd ki, hány másodperc legyen két szó között, nyomd meg a &lt;b&gt;Kezdés&lt;/b&gt; gombot, és írd le a hallott szavakat. Az &lt;b&gt;Állj&lt;/b&gt; gombbal fejezed be. A szóképre kattintva újra hallod a szót. Ha bejelölöd a &lt;b&gt;Minden szó ellenőrzése&lt;/b&gt; négyzetet, a kép a dolgot a szó nélkül mutatja: írd be a hallott szót a képernyő billentyűivel vagy a saját arab billentyűzeteddel, és nyomd meg az &lt;b&gt;Ellenőrzés&lt;/b&gt; gombot (vagy az &lt;b&gt;Enter&lt;/b&gt;t): minden betűről látod, jó-e, és a szót leírva is. Ha a &lt;b&gt;Papírra írok&lt;/b&gt; is be van jelölve, papírra írd, és jelöld meg, jól írtad-e. A végén újra meghallgathatod, amelyeket elrontottál.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Gyakorlás&lt;/b&gt; oldal kimond egy szótagot vagy szót: válaszd ki, melyik volt a négy közül (&lt;b&gt;1&lt;/b&gt;–&lt;b&gt;4&lt;/b&gt; billentyű, a &lt;b&gt;Szóköz&lt;/b&gt; újra lejátssza). A hasonló alakú vagy hangzású betűket keveri, és napokon át visszahozza azokat, amelyeket eltévesztesz.&lt;/p&gt;&lt;h3&gt;Billentyűk&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Tab&lt;/b&gt;, &lt;b&gt;Ctrl+Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző oldal&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző kép vagy vezérlő&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Szóköz&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a kijelölt kép meghallgatása, a gomb megnyomása&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Balra&lt;/b&gt;, &lt;b&gt;Jobbra&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a füleken: oldalváltás; a csúszkán: kevesebb, több másodperc&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ez a súgó&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Tanároknak&lt;/h3&gt;&lt;p&gt;A saját szólistád, képeid és hangfelvételeid a saját mappádba kerülnek:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;Az ott lévő &lt;tt&gt;files/m.txt&lt;/tt&gt; a lecke szólistáját váltja fel, az ottani &lt;tt&gt;images/&lt;/tt&gt; és &lt;tt&gt;voice/&lt;/tt&gt; mappában pedig a program a sajátjai előtt keres. A &lt;tt&gt;tallovan-lesson5 --teacher-folder&lt;/tt&gt; parancs létrehozza a mappát a lista másolatával; a &lt;tt&gt;tallovan-lesson5 --check-list&lt;/tt&gt; óra előtt ellenőrzi a listát.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tallovan, lesson 5&lt;/h3&gt;&lt;p&gt;The Arabic alphabet for Hungarian speakers. Version %1.&lt;/p&gt;&lt;p&gt;This program is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Credits&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Arabic letters and words: the Noto Naskh Arabic font (Google, SIL Open Font License 1.1).&lt;/li&gt;&lt;li&gt;Latin text on the pictures: the Noto Sans font (Google, SIL Open Font License 1.1).&lt;/li&gt;&lt;li&gt;Word pictures: emoji art of Noto Color Emoji (Google, Apache License 2.0).&lt;/li&gt;&lt;li&gt;The voice: espeak-ng&apos;s Arabic voice (the eSpeak NG developers, GPL-3.0-or-later).&lt;/li&gt;&lt;li&gt;The window: Qt; the sound: SDL and SDL_mixer; the pictures: libjpeg-turbo.&lt;/li&gt;&lt;/ul&gt;</source>
@@ -306,6 +393,29 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     <message>
         <source>About Tallovan, lesson 5</source>
         <translation>A Tallovan 5. leckéről</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LetterFeedbackView</name>
+    <message>
+        <source>Right: every letter.</source>
+        <translation>Helyes: minden betű jó.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 letters right.</source>
+        <translation>%2 betűből %1 jó.</translation>
+    </message>
+    <message>
+        <source>Letter %1: %2 written, %3 is right.</source>
+        <translation>%1. betű: ezt írtad: %2, a helyes: %3.</translation>
+    </message>
+    <message>
+        <source>Letter %1: %2 is missing.</source>
+        <translation>%1. betű: kimaradt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 written in excess after letter %2.</source>
+        <translation>Fölösleges betű a %2. betű után: %1.</translation>
     </message>
 </context>
 <context>
