@@ -387,30 +387,24 @@ ShapedWord PicturePainter::shapedWord(const PictureRow& row) const
 
 QImage PicturePainter::wordPicture(const PictureRow& row, int scale) const
 {
-    QImage image = blank(row, kPaper, scale);
+    QImage image = wordlessPicture(row, scale);
     QPainter painter(&image);
     prepare(painter);
-
-    const qreal artSize = row.height - 20;
-    painter.setFont(sized(m_emoji, artSize * 0.8));
-    painter.drawText(QRectF(10, 10, artSize, artSize), Qt::AlignCenter, q(row.art));
-
     const ShapedWord word = shapedWord(row);
     word.draw(painter, wordTopRight(row, word), kInk, row.taughtLetters(), kLetterBlue);
     return image;
 }
 
+// The art where the word picture has it, so that when the check turns to the
+// word picture the illustration stays put and only the word appears beside it.
 QImage PicturePainter::wordlessPicture(const PictureRow& row, int scale) const
 {
     QImage image = blank(row, kPaper, scale);
     QPainter painter(&image);
     prepare(painter);
-    // As large as in the word picture, so the learner knows it again, but in
-    // the middle: left at the side, it would leave an empty place that says
-    // a word belongs there.
     const qreal artSize = row.height - 20;
     painter.setFont(sized(m_emoji, artSize * 0.8));
-    painter.drawText(QRectF((row.width - artSize) / 2, 10, artSize, artSize), Qt::AlignCenter, q(row.art));
+    painter.drawText(QRectF(10, 10, artSize, artSize), Qt::AlignCenter, q(row.art));
     return image;
 }
 
