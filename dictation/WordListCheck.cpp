@@ -26,14 +26,18 @@ struct Field {
     bool picture;
     // Where the page shows it, for a picture.
     const PicturePlace* place;
+    // A line may go without it and still work.
+    bool optional;
 };
 
 // In the order a step loads them, so problems read in the order the
-// dictation would meet them.
-constexpr std::array<Field, 3> kFields{{
-    {Texts::caption, '[', ']', true, &kCaptionPicturePlace},
-    {Texts::picture, '(', ')', true, &kWordPicturePlace},
-    {Texts::recording, '{', '}', false, nullptr},
+// dictation would meet them. The picture without the word takes the word
+// picture's place while the check is on.
+constexpr std::array<Field, 4> kFields{{
+    {Texts::caption, '[', ']', true, &kCaptionPicturePlace, false},
+    {Texts::picture, '(', ')', true, &kWordPicturePlace, false},
+    {Texts::recording, '{', '}', false, nullptr, false},
+    {Texts::wordless, '|', '|', true, &kWordPicturePlace, true},
 }};
 
 template <typename Value, typename Try>
@@ -71,6 +75,25 @@ std::string sizeNote(int width, int height, const PicturePlace& place)
     return say(Texts::cutToPlace, {std::to_string(width), std::to_string(height),
                                    std::to_string(std::min(width, place.width)),
                                    std::to_string(std::min(height, place.height))});
+}
+
+// "1–3, 7, 9–10": the line numbers, in order, with each run of neighbours
+// as one range.
+std::string lineRanges(const std::vector<std::size_t>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size();) {
+        std::size_t last = i;
+        while (last + 1 < lines.size() && lines[last + 1] == lines[last] + 1)
+            ++last;
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(lines[i]);
+        if (last > i)
+            text += "–" + std::to_string(lines[last]);
+        i = last + 1;
+    }
+    return text;
 }
 
 }  // namespace
@@ -125,13 +148,15 @@ WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostr
 
     Summary summary;
     summary.entries = list.count();
+    std::vector<std::size_t> withoutWordless;
     if (list.count() == 0)
         out << say(Texts::noEntries, {listName}) << "\n";
     for (std::size_t i = 0; i < list.count(); ++i) {
         const std::string& entry = list.entry(i);
         const std::string where = listName + ":" + std::to_string(list.lineNumber(i)) + ": ";
         const EntryFields fields = fieldsOf(entry);
-        const std::array<std::string, kFields.size()> names{fields.caption, fields.picture, fields.recording};
+        const std::array<std::string, kFields.size()> names{fields.caption, fields.picture, fields.recording,
+                                                             fields.wordless};
         // A stray line of text is one mistake, not three.
         if (names[0].empty() && names[1].empty() && names[2].empty()) {
             out << where << say(Texts::noNames) << "\n";
@@ -162,6 +187,10 @@ WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostr
             const Field& field = kFields[f];
             const std::string fieldName = say(field.name);
             const std::string& name = names[f];
+            if (name.empty() && field.optional) {
+                withoutWordless.push_back(list.lineNumber(i));
+                continue;
+            }
             if (name.empty()) {
                 out << where
                     << say(Texts::noFileNamed, {fieldName, std::string(1, field.open), std::string(1, field.close)})
@@ -198,6 +227,10 @@ WordListCheck::Summary WordListCheck::run(const std::string& listPath, std::ostr
         if (problems)
             ++summary.withProblems;
     }
+    if (withoutWordless.size() == 1)
+        out << say(Texts::noWordlessLine, {listName, std::to_string(withoutWordless.front())}) << "\n";
+    else if (!withoutWordless.empty())
+        out << say(Texts::noWordlessLines, {listName, lineRanges(withoutWordless)}) << "\n";
     out << inLearnersLanguage(summaryText(summary)) << "\n";
     return summary;
 }

@@ -21,6 +21,7 @@ struct WordListCheckTexts {
     static constexpr const char* caption = LESSON_TEXT("caption");
     static constexpr const char* picture = LESSON_TEXT("picture");
     static constexpr const char* recording = LESSON_TEXT("recording");
+    static constexpr const char* wordless = LESSON_TEXT("picture without the word");
     static constexpr const char* noNames = LESSON_TEXT("no [caption] (picture) {recording} names on this line");
     static constexpr const char* noFileNamed = LESSON_TEXT("%1: no file named between %2 and %3");
     // %1 the field, %2 the name in the list, %3 what is wrong.
@@ -32,6 +33,13 @@ struct WordListCheckTexts {
     static constexpr const char* answerUnclosed = LESSON_TEXT("answer: the written word has no closing >");
     // %1 the written word as the list gives it.
     static constexpr const char* answerNoLetter = LESSON_TEXT("answer (<%1>): no Arabic letter in the written word");
+    // A list from before the field was there still works; the teacher hears
+    // which lines could have it. %1 the list's file name; %2 one line number,
+    // or the lines as numbers and ranges ("1–3, 7").
+    static constexpr const char* noWordlessLine =
+        LESSON_TEXT("%1:%2: no picture without the word between | and |: the check shows only the caption");
+    static constexpr const char* noWordlessLines =
+        LESSON_TEXT("%1: lines %2: no picture without the word between | and |: the check shows only the caption");
     static constexpr const char* noEntries = LESSON_TEXT("%1: no entries: the dictation would have no word to show");
     static constexpr const char* summaryOne = LESSON_TEXT("%1 entry, %2 with problems");
     static constexpr const char* summaryMany = LESSON_TEXT("%1 entries, %2 with problems");
@@ -65,8 +73,11 @@ public:
     // Writes which list it checks, one line per problem or note ("m.txt:7:
     // picture (kitten.jpg): no such file; did you mean kitten.jpeg?"), then
     // the summary line. A picture that works but is larger than its place on
-    // the page is a note, not a problem: the page shows its top-left part. Throws the dictation's error when
-    // the list itself cannot be read.
+    // the page is a note, not a problem: the page shows its top-left part.
+    // Lines without a picture without the word are a note too, one for the
+    // whole list, just before the summary: a list of a hundred old lines
+    // would otherwise bury its real problems. Throws the dictation's error
+    // when the list itself cannot be read.
     Summary run(const std::string& listPath, std::ostream& out);
 
     // "113 entries, 2 with problems".

@@ -71,7 +71,8 @@ std::string asciiName(std::string_view word)
 
 DictationPictureNames dictationPictureNames(const PictureRow& word)
 {
-    return {asciiName(word.english) + ".jpg", asciiName(word.hungarian) + ".jpg"};
+    const std::string english = asciiName(word.english);
+    return {english + ".jpg", asciiName(word.hungarian) + ".jpg", english + "-noword.jpg"};
 }
 
 }  // namespace lesson

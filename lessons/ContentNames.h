@@ -47,12 +47,15 @@ std::string keptPixelsList(const std::string& list);
 // loses its accent; any other character but a-z and 0-9 becomes "-".
 std::string asciiName(std::string_view word);
 
-// The two dictation pictures in images/ a word row gives: the word's picture
-// named by its English word, its strip by its Hungarian word ("lion.jpg",
-// "oroszlan.jpg").
+// The dictation pictures in images/ a word row gives: the word's picture
+// named by its English word, its strip by its Hungarian word, and the word's
+// picture without the written word, which the check shows while the learner
+// writes it ("lion.jpg", "oroszlan.jpg", "lion-noword.jpg"). The picture
+// generator refuses a table that would give two pictures one name.
 struct DictationPictureNames {
     std::string word;
     std::string strip;
+    std::string wordless;
 };
 DictationPictureNames dictationPictureNames(const PictureRow& word);
 

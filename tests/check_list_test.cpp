@@ -42,14 +42,18 @@ std::vector<std::string> linesOf(const QByteArray& bytes)
 // The program finds its sound plugin beside it.
 constexpr const char* kSoundPlugin = SOUND_PLUGIN;
 
-const std::string kGood = "[oroszlan.jpg] (lion.jpg) {a1.mp3}";
+// A line as the lesson writes them, and one from before the picture without
+// the word was there.
+const std::string kGood = "[oroszlan.jpg] (lion.jpg) {a1.mp3} |lion-noword.jpg|";
+const std::string kOld = "[oroszlan.jpg] (lion.jpg) {a1.mp3}";
 
 class CheckListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         // A copy, not a link: the program finds its folders from its real path.
-        for (const char* file : {"Project1", "images/oroszlan.jpg", "images/lion.jpg", "voice/a1.mp3", kSoundPlugin}) {
+        for (const char* file : {"Project1", "images/oroszlan.jpg", "images/lion.jpg", "images/lion-noword.jpg",
+                                 "voice/a1.mp3", kSoundPlugin}) {
             std::filesystem::create_directories((dir.path() / file).parent_path());
             std::filesystem::copy(std::filesystem::path(LESSON_DIR) / file, dir.path() / file);
         }
@@ -126,6 +130,8 @@ TEST_F(CheckListTest, NamesEveryProblemByLineFieldAndFile)
         "m.txt:6: recording (broken.mp3): " + corrupt,
         "m.txt:7: no [caption] (picture) {recording} names on this line",
         "m.txt:9: caption (broken.jpg): Cannot decode " + at + "images/broken.jpg: Not a JPEG file: starts with 0x6e 0x6f",
+        // Not for line 7, which names nothing at all.
+        "m.txt: lines 3–6, 9: no picture without the word between | and |: the check shows only the caption",
         "8 entries, 6 with problems",
     };
     EXPECT_EQ(run.out, expected);
@@ -145,14 +151,17 @@ TEST_F(CheckListTest, NamesThatClimbOutOfTheFoldersAreRefusedUntried)
         std::string line;
         std::string problem;
     } cases[] = {
-        {"[../outside.jpg] (lion.jpg) {a1.mp3}", "caption (../outside.jpg): The name ../outside.jpg leads outside the folder " +
-                                                     dir.dir() + "images/"},
-        {"[oroszlan.jpg] (x/../../outside.jpg) {a1.mp3}",
+        {"[../outside.jpg] (lion.jpg) {a1.mp3} |lion-noword.jpg|",
+         "caption (../outside.jpg): The name ../outside.jpg leads outside the folder " + dir.dir() + "images/"},
+        {"[oroszlan.jpg] (x/../../outside.jpg) {a1.mp3} |lion-noword.jpg|",
          "picture (x/../../outside.jpg): The name x/../../outside.jpg leads outside the folder " + dir.dir() + "images/"},
-        {"[oroszlan.jpg] (lion.jpg) {../outside.mp3}",
+        {"[oroszlan.jpg] (lion.jpg) {../outside.mp3} |lion-noword.jpg|",
          "recording (../outside.mp3): The name ../outside.mp3 leads outside the folder " + dir.dir() + "voice/"},
-        {"[oroszlan.jpg] (lion.jpg) {../images/../outside.mp3}",
+        {"[oroszlan.jpg] (lion.jpg) {../images/../outside.mp3} |lion-noword.jpg|",
          "recording (../images/../outside.mp3): The name ../images/../outside.mp3 leads outside the folder " + dir.dir() + "voice/"},
+        {"[oroszlan.jpg] (lion.jpg) {a1.mp3} |../outside.jpg|",
+         "picture without the word (../outside.jpg): The name ../outside.jpg leads outside the folder " + dir.dir() +
+             "images/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -165,7 +174,7 @@ TEST_F(CheckListTest, NamesThatClimbOutOfTheFoldersAreRefusedUntried)
     // Down and back up again stays inside.
     std::filesystem::create_directories(dir.path() / "images/x");
     std::filesystem::create_directories(dir.path() / "voice/y");
-    dir.write("files/m.txt", "[./oroszlan.jpg] (x/../lion.jpg) {y/../a1.mp3}\n");
+    dir.write("files/m.txt", "[./oroszlan.jpg] (x/../lion.jpg) {y/../a1.mp3} |x/../lion-noword.jpg|\n");
     EXPECT_EQ(check({QStringLiteral("--check-list")}).out,
               (std::vector<std::string>{"Checking " + dir.dir() + "files/m.txt", "1 entry, 0 with problems"}));
 }
@@ -191,12 +200,48 @@ TEST_F(CheckListTest, ReportsAWrittenAnswerThatCannotBeShown)
     EXPECT_EQ(run.exitStatus, 1);
 }
 
+// The picture the check shows before the learner answers is tried as the
+// other pictures are; a line without one still works, and the check says
+// which lines could have one.
+TEST_F(CheckListTest, ThePictureWithoutTheWordIsTriedAndItsLackNoted)
+{
+    dir.write("images/broken.jpg", "not a picture\r\n");
+    dir.write("files/m.txt",
+              kGood + " <أَسَدْ>\r\n"                            // 1: fine
+              + kOld + " <أَسَدْ>\r\n"                           // 2: none
+              "[oroszlan.jpg] (lion.jpg) {a1.mp3} |kitten.jpg|\r\n"  // 3
+              "[oroszlan.jpg] (lion.jpg) {a1.mp3} |broken.jpg|\r\n"  // 4
+              + kOld + " <أَسَدْ|lion-noword.jpg|>\r\n"          // 5: bars in the Arabic are the answer's
+              + kGood + "\r\n");                                  // 6: fine
+    const CheckRun run = check({QStringLiteral("--check-list")});
+    const std::vector<std::string> expected = {
+        "Checking " + dir.dir() + "files/m.txt",
+        "m.txt:3: picture without the word (kitten.jpg): no such file",
+        "m.txt:4: picture without the word (broken.jpg): Cannot decode " + dir.dir() +
+            "images/broken.jpg: Not a JPEG file: starts with 0x6e 0x6f",
+        "m.txt: lines 2, 5: no picture without the word between | and |: the check shows only the caption",
+        "6 entries, 2 with problems",
+    };
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.exitStatus, 1);
+
+    // One line without one is named as the problems are.
+    dir.write("files/m.txt", kGood + "\n" + kOld + "\n");
+    const CheckRun one = check({QStringLiteral("--check-list")});
+    EXPECT_EQ(one.out, (std::vector<std::string>{
+                           "Checking " + dir.dir() + "files/m.txt",
+                           "m.txt:2: no picture without the word between | and |: the check shows only the caption",
+                           "2 entries, 0 with problems"}));
+    EXPECT_EQ(one.exitStatus, 0);
+}
+
 TEST_F(CheckListTest, ExitStatusSaysWhetherTheListWorks)
 {
     dir.write("files/m.txt", kGood + "\n\n");
     dir.write("elsewhere/new list.txt", kGood + "\n" + kGood + "\n");
     dir.write("elsewhere/blank.txt", "\n \t\n");
-    dir.write("elsewhere/half.txt", "[oroszlan.jpg] (lion.jpg)\n");
+    dir.write("elsewhere/half.txt", "[oroszlan.jpg] (lion.jpg) |lion-noword.jpg|\n");
+    dir.write("elsewhere/old.txt", kOld + "\n\n" + kOld + "\n" + kOld + "\n");
 
     struct Case {
         QStringList arguments;
@@ -211,6 +256,13 @@ TEST_F(CheckListTest, ExitStatusSaysWhetherTheListWorks)
         {{"--check-list", "elsewhere/new list.txt"},
          0,
          {"Checking elsewhere/new list.txt", "2 entries, 0 with problems"},
+         ""},
+        // A list from before the picture without the word works as it did.
+        {{"--check-list", "elsewhere/old.txt"},
+         0,
+         {"Checking elsewhere/old.txt",
+          "old.txt: lines 1, 3–4: no picture without the word between | and |: the check shows only the caption",
+          "3 entries, 0 with problems"},
          ""},
         {{"--check-list", "elsewhere/half.txt"},
          1,
@@ -294,7 +346,8 @@ TEST_F(CheckListTest, TheTeachersFolderIsMadeOnceAndItsListChecked)
     EXPECT_NE(made.err.find("copied"), std::string::npos) << made.err;
 
     std::ofstream(teacherDir() + "files/m.txt", std::ios::app)
-        << "[oroszlan.jpg] (kitten.jpg) {cica.mp3}\n[oroszlan.jpg] (lion.jpg) {kutya.mp3}\n";
+        << "[oroszlan.jpg] (kitten.jpg) {cica.mp3} |lion-noword.jpg|\n"
+           "[oroszlan.jpg] (lion.jpg) {kutya.mp3} |lion-noword.jpg|\n";
     std::filesystem::copy(dir.path() / "images/lion.jpg", teacherDir() + "images/kitten.jpeg");
     std::filesystem::copy(dir.path() / "voice/a1.mp3", teacherDir() + "voice/cica.mp3");
     std::filesystem::copy(dir.path() / "voice/a1.mp3", dir.path() / "voice/kutyak.mp3");
@@ -325,7 +378,7 @@ TEST_F(CheckListTest, APictureLargerThanItsPlaceIsANoteNotAProblem)
     const RgbImage lion = decodeJpeg(readFileBytes(dir.dir() + "images/lion.jpg"), "lion.jpg");
     ASSERT_GT(lion.height, 50);
     ASSERT_LE(lion.width, 380);
-    dir.write("files/m.txt", "[lion.jpg] (oroszlan.jpg) {a1.mp3}\n" + kGood + "\n");
+    dir.write("files/m.txt", "[lion.jpg] (oroszlan.jpg) {a1.mp3} |lion-noword.jpg|\n" + kGood + "\n");
     const CheckRun run = check({QStringLiteral("--check-list")});
     const std::string w = std::to_string(lion.width);
     const std::vector<std::string> expected = {
@@ -347,6 +400,7 @@ TEST_F(CheckListTest, SpeaksHungarianUnderAHungarianLocale)
     const std::vector<std::string> expected = {
         "Ellenőrzött lista: " + dir.dir() + "files/m.txt",
         "m.txt:1: kép (kitten.jpg): nincs ilyen fájl",
+        "m.txt:1: nincs szó nélküli kép a | és a | között: az ellenőrzés csak a feliratot mutatja",
         "1 bejegyzés, 1 hibás",
     };
     EXPECT_EQ(run.out, expected);

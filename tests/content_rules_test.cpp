@@ -65,6 +65,7 @@ TEST(ContentNames, DictationNamesAreLowerCaseAsciiWithHungarianAccentsFolded)
     const DictationPictureNames names = dictationPictureNames(row);
     EXPECT_EQ(names.word, "lion.jpg");
     EXPECT_EQ(names.strip, "oroszlan.jpg");
+    EXPECT_EQ(names.wordless, "lion-noword.jpg");
 }
 
 TEST(ContentNames, EachPictureHasATwinAtTwiceItsSize)

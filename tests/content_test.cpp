@@ -161,6 +161,7 @@ TEST(DictationContent, ThePictureGeneratorListsWhatTheTableAsksForAndNothingElse
                 const DictationPictureNames names = dictationPictureNames(row);
                 expected.insert(in(kImagesFolder, atScale(names.word, scale)));
                 expected.insert(in(kImagesFolder, atScale(names.strip, scale)));
+                expected.insert(in(kImagesFolder, atScale(names.wordless, scale)));
             }
         }
     }
@@ -282,7 +283,8 @@ TEST_F(Recordings, SpeechStartsAtOnceAndEndsWithoutALongSilence)
 
 TEST(DictationContent, EveryWordListLineNamesPicturesAtOnceAndTwiceTheirSize)
 {
-    // A word's recording leads to its picture and its strip, the row after it.
+    // A word's recording leads to its picture and its strip, the row after it;
+    // the picture without the word has the word picture's size.
     const LessonTable table = shippedTable();
     std::map<std::string, std::pair<const PictureRow*, const PictureRow*>> bySound;
     for (std::size_t i = 0; i + 1 < table.rows().size(); ++i) {
@@ -297,9 +299,12 @@ TEST(DictationContent, EveryWordListLineNamesPicturesAtOnceAndTwiceTheirSize)
         SCOPED_TRACE(line);
         const auto rows = bySound.find(ExtractBetween(line, '{', '}'));
         ASSERT_NE(rows, bySound.end());
+        const EntryFields fields = fieldsOf(line);
+        ASSERT_FALSE(fields.wordless.empty());
         const std::pair<std::string, const PictureRow*> pictures[] = {
             {ExtractBetween(line, '[', ']'), rows->second.first},
             {ExtractBetween(line, '(', ')'), rows->second.second},
+            {fields.wordless, rows->second.second},
         };
         for (const auto& [name, row] : pictures) {
             const std::string path = in(kImagesFolder, name);
@@ -314,7 +319,6 @@ TEST(DictationContent, EveryWordListLineNamesPicturesAtOnceAndTwiceTheirSize)
         }
         EXPECT_TRUE(std::filesystem::is_regular_file(in(kVoiceFolder, ExtractBetween(line, '{', '}'))));
         // The written answer is the word of the table, vowelled as spoken.
-        const EntryFields fields = fieldsOf(line);
         EXPECT_EQ(fields.answerState, EntryFields::Answer::Written);
         EXPECT_EQ(fields.answer, rows->second.second->arabic);
         EXPECT_TRUE(hasArabicLetter(fields.answer));

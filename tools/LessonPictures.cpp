@@ -387,16 +387,24 @@ ShapedWord PicturePainter::shapedWord(const PictureRow& row) const
 
 QImage PicturePainter::wordPicture(const PictureRow& row, int scale) const
 {
+    QImage image = wordlessPicture(row, scale);
+    QPainter painter(&image);
+    prepare(painter);
+    const ShapedWord word = shapedWord(row);
+    word.draw(painter, wordTopRight(row, word), kInk, row.taughtLetters(), kLetterBlue);
+    return image;
+}
+
+// The art where the word picture has it, so that when the check turns to the
+// word picture the illustration stays put and only the word appears beside it.
+QImage PicturePainter::wordlessPicture(const PictureRow& row, int scale) const
+{
     QImage image = blank(row, kPaper, scale);
     QPainter painter(&image);
     prepare(painter);
-
     const qreal artSize = row.height - 20;
     painter.setFont(sized(m_emoji, artSize * 0.8));
     painter.drawText(QRectF(10, 10, artSize, artSize), Qt::AlignCenter, q(row.art));
-
-    const ShapedWord word = shapedWord(row);
-    word.draw(painter, wordTopRight(row, word), kInk, row.taughtLetters(), kLetterBlue);
     return image;
 }
 
@@ -445,6 +453,7 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
     std::set<std::string> dictationNames;
     const PictureRow* word = nullptr;
     std::array<QImage, kPictureScales.size()> wordPictures;
+    std::array<QImage, kPictureScales.size()> wordlessPictures;
     for (const PictureRow& row : table.rows()) {
         std::array<QImage, kPictureScales.size()> pictures;
         for (std::size_t s = 0; s < kPictureScales.size(); ++s) {
@@ -463,22 +472,28 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
         if (row.role == PictureRole::Word) {
             word = &row;
             wordPictures = pictures;
+            for (std::size_t s = 0; s < kPictureScales.size(); ++s)
+                wordlessPictures[s] = painter.wordlessPicture(row, kPictureScales[s]);
         }
         if (row.role != PictureRole::Strip)
             continue;
         // A word and its strip make one dictation entry.
         const DictationPictureNames names = dictationPictureNames(*word);
-        for (const std::string& n : {names.word, names.strip}) {
+        for (const std::string& n : {names.word, names.strip, names.wordless}) {
             if (!dictationNames.insert(n).second)
                 throw LessonError("two dictation pictures would be called " + n);
         }
         for (std::size_t s = 0; s < kPictureScales.size(); ++s) {
             files.write(imagesDir + "/" + q(atScale(names.word, kPictureScales[s])), jpegBytes(wordPictures[s]));
             files.write(imagesDir + "/" + q(atScale(names.strip, kPictureScales[s])), jpegBytes(pictures[s]));
+            files.write(imagesDir + "/" + q(atScale(names.wordless, kPictureScales[s])),
+                        jpegBytes(wordlessPictures[s]));
         }
         // The written word last, so that a reader that knows only the three
-        // names finds them where it always did.
-        wordList += "[" + names.strip + "] (" + names.word + ") {" + word->sound + "} <" + word->arabic + ">\r\n";
+        // names finds them where it always did; the picture without the word
+        // between them and it, where such a reader passes over it.
+        wordList += "[" + names.strip + "] (" + names.word + ") {" + word->sound + "} |" + names.wordless + "| <" +
+                    word->arabic + ">\r\n";
     }
     for (std::size_t s = 0; s < kPictureScales.size(); ++s) {
         qrc[s] += QStringLiteral("  </qresource>\n</RCC>\n");

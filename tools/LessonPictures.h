@@ -89,6 +89,10 @@ public:
     // The row's picture at `scale` times its control's size, drawn at that
     // resolution (not enlarged from the smaller one).
     QImage render(const PictureRow& row, int scale) const;
+    // A word row's picture without its written word: the illustration alone,
+    // for the dictation's check, where the word on screen would give the
+    // answer away.
+    QImage wordlessPicture(const PictureRow& row, int scale) const;
 
     // A word picture's word exactly as `render` shapes it, and where the
     // picture puts the top right corner of its line.

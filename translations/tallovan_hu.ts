@@ -639,6 +639,10 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
         <translation>hangfelvétel</translation>
     </message>
     <message>
+        <source>picture without the word</source>
+        <translation>szó nélküli kép</translation>
+    </message>
+    <message>
         <source>no [caption] (picture) {recording} names on this line</source>
         <translation>ebben a sorban nincs [felirat] (kép) {hangfelvétel} név</translation>
     </message>
@@ -661,6 +665,14 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     <message>
         <source>%1×%2; the page shows the top-left %3×%4</source>
         <translation>%1×%2; az oldal a bal felső %3×%4 részét mutatja</translation>
+    </message>
+    <message>
+        <source>%1:%2: no picture without the word between | and |: the check shows only the caption</source>
+        <translation>%1:%2: nincs szó nélküli kép a | és a | között: az ellenőrzés csak a feliratot mutatja</translation>
+    </message>
+    <message>
+        <source>%1: lines %2: no picture without the word between | and |: the check shows only the caption</source>
+        <translation>%1: %2. sor: nincs szó nélküli kép a | és a | között: az ellenőrzés csak a feliratot mutatja</translation>
     </message>
     <message>
         <source>%1: no entries: the dictation would have no word to show</source>
