@@ -10,7 +10,9 @@
 #include "dictation/DictationPage.h"
 #include "help/HelpPage.h"
 #include "practice/PracticePage.h"
+#include "lessons/LessonLetters.h"
 #include "lessons/LetterPage.h"
+#include "practice/MissedLetters.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -391,10 +393,24 @@ QWidget* TForm1::makeDictationPage()
     m_dictationPage->setMinimumSize(extentOf(*m_dictationPage));
     m_dictationPage->installEventFilter(this);
     m_dictationPage->dictation().setWordIndex(0);
-    // Every mark of the dictation is kept with the learner's other answers.
-    m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) {
-        m_answers.record(Answer{AnswerStore::currentTime(), activity::dictation, mark.recording, mark.written,
-                                mark.right, mark.msTaken});
+    // The letter drill's items, as the practice asks them. A table that
+    // teaches no letter has no letter to send back to the practice.
+    std::vector<std::string> letterItems;
+    try {
+        for (const LessonLetter& letter : lessonLetters(m_content.table))
+            letterItems.push_back(letter.letter);
+    } catch (const LessonError&) {
+    }
+    // Every mark of the dictation is kept with the learner's other answers,
+    // and a letter typed wrong is practised again from today on.
+    m_dictationPage->dictation().setMarkSink([this, letterItems = std::move(letterItems)](const DictationMark& mark) {
+        Answer answer{AnswerStore::currentTime(), activity::dictation, mark.recording, mark.written,
+                      mark.right, mark.msTaken};
+        answer.typed = mark.typed;
+        answer.confusions = mark.confusions;
+        m_answers.record(answer);
+        for (const std::string& letter : missedLetters(mark.confusions, letterItems))
+            m_practiceStore.dueAgain(Drill::Letters, letter);
     });
     return m_dictationPage;
 }
