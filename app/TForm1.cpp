@@ -393,26 +393,30 @@ QWidget* TForm1::makeDictationPage()
     m_dictationPage->setMinimumSize(extentOf(*m_dictationPage));
     m_dictationPage->installEventFilter(this);
     m_dictationPage->dictation().setWordIndex(0);
+    m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) { keepMark(mark); });
+    return m_dictationPage;
+}
+
+void TForm1::keepMark(const DictationMark& mark)
+{
+    Answer answer{AnswerStore::currentTime(), activity::dictation, mark.recording, mark.written, mark.right,
+                  mark.msTaken};
+    answer.typed = mark.typed;
+    answer.confusions = mark.confusions;
+    m_answers.record(answer);
+    if (mark.confusions.empty())
+        return;
     // The letter drill's items, as the practice asks them. A table that
-    // teaches no letter has no letter to send back to the practice.
+    // teaches no letter has none to send back.
     std::vector<std::string> letterItems;
     try {
         for (const LessonLetter& letter : lessonLetters(m_content.table))
             letterItems.push_back(letter.letter);
     } catch (const LessonError&) {
+        return;
     }
-    // Every mark of the dictation is kept with the learner's other answers,
-    // and a letter typed wrong is practised again from today on.
-    m_dictationPage->dictation().setMarkSink([this, letterItems = std::move(letterItems)](const DictationMark& mark) {
-        Answer answer{AnswerStore::currentTime(), activity::dictation, mark.recording, mark.written,
-                      mark.right, mark.msTaken};
-        answer.typed = mark.typed;
-        answer.confusions = mark.confusions;
-        m_answers.record(answer);
-        for (const std::string& letter : missedLetters(mark.confusions, letterItems))
-            m_practiceStore.dueAgain(Drill::Letters, letter);
-    });
-    return m_dictationPage;
+    for (const std::string& letter : missedLetters(mark.confusions, letterItems))
+        m_practiceStore.dueAgain(Drill::Letters, letter);
 }
 
 DictationPage* TForm1::dictationPage()
