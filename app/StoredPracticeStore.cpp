@@ -30,14 +30,29 @@ StoredItems readItems(const AnswerStore& store)
         if (history.recent.size() > kRecentAnswers)
             history.recent.erase(history.recent.begin());
     });
-    // A box is kept by item alone; an item's key says which drill it is of.
+    // A box is kept by item alone; an item's answers say which drill it is
+    // of. A box without any is a letter the dictation sent back to the
+    // first box before the practice ever asked it: the word drill's boxes
+    // come only with its answers.
     for (const auto& [item, box] : store.boxes()) {
+        bool answered = false;
         for (const Drill drill : {Drill::Letters, Drill::Words}) {
-            if (const auto found = items.find({drill, item}); found != items.end())
+            if (const auto found = items.find({drill, item}); found != items.end()) {
                 found->second.box = ReviewBox{box.box, dayOf(box.due)};
+                answered = true;
+            }
         }
+        if (!answered)
+            items[{Drill::Letters, item}].box = ReviewBox{box.box, dayOf(box.due)};
     }
     return items;
+}
+
+void placeBox(MemoryPracticeStore& memory, Drill drill, const std::string& item, const ReviewBox& box)
+{
+    ItemHistory history = memory.history(drill, item);
+    history.box = box;
+    memory.restore(drill, item, std::move(history));
 }
 
 }  // namespace
@@ -80,6 +95,11 @@ void StoredPracticeStore::load(std::function<void()> loaded)
                                     // store held, on the day it was given.
                                     for (Given& given : m_waiting) {
                                         const PracticeAnswer& answer = given.answer;
+                                        if (!given.answered) {
+                                            given.box = ReviewBox{1, dayOf(given.at)};
+                                            placeBox(memory, answer.drill, answer.item, given.box);
+                                            continue;
+                                        }
                                         given.box = afterAnswer(memory.box(answer.drill, answer.item), answer.right,
                                                                 dayOf(given.at));
                                         memory.save(answer, given.box);
@@ -115,9 +135,24 @@ void StoredPracticeStore::save(const PracticeAnswer& answer, const ReviewBox& bo
         m_waiting.push_back(given);
 }
 
+void StoredPracticeStore::dueAgain(Drill drill, const std::string& item)
+{
+    const std::int64_t now = AnswerStore::currentTime();
+    Given given{PracticeAnswer{drill, item, {}, false, {}}, ReviewBox{1, dayOf(now)}, now, false};
+    placeBox(m_memory, drill, item, given.box);
+    if (m_loaded)
+        record(given);
+    else
+        m_waiting.push_back(given);
+}
+
 void StoredPracticeStore::record(const Given& given)
 {
     const PracticeAnswer& answer = given.answer;
+    if (!given.answered) {
+        m_log.placeBox(answer.item, LeitnerBox{given.box.box, startOfDay(given.box.due)});
+        return;
+    }
     m_log.record(Answer{given.at, activityOf(answer.drill), answer.item, answer.written, answer.right,
                         answer.took.count()},
                  LeitnerBox{given.box.box, startOfDay(given.box.due)});

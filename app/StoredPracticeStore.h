@@ -48,12 +48,17 @@ public:
     // stored box is not known yet): the answer waits here, and goes to the
     // store once read, with the box that follows from the stored one.
     void save(const PracticeAnswer& answer, const ReviewBox& box) override;
+    // Puts an item back in the first box, due today, without an answer to
+    // it: a letter missed outside the practice (typed wrong in the
+    // dictation). Before the store has been read it waits like an answer.
+    void dueAgain(Drill drill, const std::string& item);
 
 private:
     struct Given {
-        PracticeAnswer answer;
+        PracticeAnswer answer;  // only its drill and item for a box set by dueAgain()
         ReviewBox box;
         std::int64_t at = 0;
+        bool answered = true;
     };
     void record(const Given& given);
 

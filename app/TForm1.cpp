@@ -12,7 +12,9 @@
 #include "dictation/DictationPage.h"
 #include "help/HelpPage.h"
 #include "practice/PracticePage.h"
+#include "lessons/LessonLetters.h"
 #include "lessons/LetterPage.h"
+#include "practice/MissedLetters.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -396,12 +398,30 @@ QWidget* TForm1::makeDictationPage()
     m_dictationPage->setMinimumSize(extentOf(*m_dictationPage));
     m_dictationPage->installEventFilter(this);
     m_dictationPage->dictation().setWordIndex(0);
-    // Every mark of the dictation is kept with the learner's other answers.
-    m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) {
-        m_answers.record(Answer{AnswerStore::currentTime(), activity::dictation, mark.recording, mark.written,
-                                mark.right, mark.msTaken});
-    });
+    m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) { keepMark(mark); });
     return m_dictationPage;
+}
+
+void TForm1::keepMark(const DictationMark& mark)
+{
+    Answer answer{AnswerStore::currentTime(), activity::dictation, mark.recording, mark.written, mark.right,
+                  mark.msTaken};
+    answer.typed = mark.typed;
+    answer.confusions = mark.confusions;
+    m_answers.record(answer);
+    if (mark.confusions.empty())
+        return;
+    // The letter drill's items, as the practice asks them. A table that
+    // teaches no letter has none to send back.
+    std::vector<std::string> letterItems;
+    try {
+        for (const LessonLetter& letter : lessonLetters(m_content.table))
+            letterItems.push_back(letter.letter);
+    } catch (const LessonError&) {
+        return;
+    }
+    for (const std::string& letter : missedLetters(mark.confusions, letterItems))
+        m_practiceStore.dueAgain(Drill::Letters, letter);
 }
 
 DictationPage* TForm1::dictationPage()

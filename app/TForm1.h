@@ -29,6 +29,7 @@ class QToolButton;
 namespace lesson {
 
 class DictationPage;
+struct DictationMark;
 class ErrorDisplay;
 class LetterPage;
 class SoundDevice;
@@ -81,6 +82,9 @@ public:
     // The practice's answers and boxes in that store; read from it once it
     // has opened.
     const StoredPracticeStore& practiceStore() const { return m_practiceStore; }
+    // A mark of the dictation: kept with the learner's other answers, and
+    // each letter typed as another, or left out, due in the practice today.
+    void keepMark(const DictationMark& mark);
     // Where every page's pictures are decoded.
     PictureWorkers& pictureWorkers() { return m_pictureWorkers; }
 

@@ -74,6 +74,20 @@ void AnswerLog::record(const Answer& answer, const std::optional<LeitnerBox>& bo
     });
 }
 
+void AnswerLog::placeBox(const std::string& item, const LeitnerBox& box)
+{
+    onStoreThread([this, item, box](AnswerStore* store) {
+        if (!store)
+            return;
+        try {
+            store->placeBox(item, box);
+        } catch (const LessonError& error) {
+            m_works = false;
+            report(error);
+        }
+    });
+}
+
 void AnswerLog::waitUntilDone()
 {
     if (!m_thread.isRunning())

@@ -30,6 +30,12 @@ constexpr std::array<std::array<const char*, 3>, AnswerStore::kSchemaVersion> kM
     {"ALTER TABLE answers ADD COLUMN written TEXT NOT NULL DEFAULT ''",
      "CREATE TABLE boxes (item TEXT PRIMARY KEY, box INTEGER NOT NULL, due INTEGER NOT NULL) WITHOUT ROWID",
      "CREATE INDEX answers_by_item ON answers (item, at)"},
+    // 2 -> 3: what the learner typed (NULL where nothing was typed), and
+    // each letter of it that stands against the word, in writing order.
+    {"ALTER TABLE answers ADD COLUMN typed TEXT",
+     "CREATE TABLE confusions (answer INTEGER NOT NULL REFERENCES answers (id), position INTEGER NOT NULL, "
+     "heard TEXT NOT NULL, typed TEXT NOT NULL, PRIMARY KEY (answer, position)) WITHOUT ROWID",
+     nullptr},
 }};
 
 // SQLite's result codes for a file that is not a database, or one whose
@@ -117,6 +123,7 @@ AnswerStore::AnswerStore(const QString& path, Mode mode, std::int64_t now,
     } catch (...) {
         m_insertAnswer.reset();
         m_setBox.reset();
+        m_insertConfusion.reset();
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connection);
@@ -128,6 +135,7 @@ AnswerStore::~AnswerStore()
 {
     m_insertAnswer.reset();
     m_setBox.reset();
+    m_insertConfusion.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         db.close();
@@ -165,6 +173,10 @@ void AnswerStore::checkForReading()
         if (version < 2) {
             m_written = QStringLiteral("''");
             m_hasBoxes = false;
+        }
+        if (version < 3) {
+            m_typed = QStringLiteral("NULL");
+            m_hasConfusions = false;
         }
     } catch (const Failure& failure) {
         fail(ProgressTexts::cannotRead, failure.reason);
@@ -230,12 +242,17 @@ void AnswerStore::prepareForWriting(std::int64_t now, const std::function<void(c
         if (version < kSchemaVersion)
             migrate(version);
         m_insertAnswer = std::make_unique<QSqlQuery>(db);
-        if (!m_insertAnswer->prepare(QStringLiteral("INSERT INTO answers (at, activity, item, written, right, ms_taken) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?)")))
+        if (!m_insertAnswer->prepare(
+                QStringLiteral("INSERT INTO answers (at, activity, item, written, right, ms_taken, typed) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)")))
             throw Failure(describeFailure(m_insertAnswer->lastError()), false);
         m_setBox = std::make_unique<QSqlQuery>(db);
         if (!m_setBox->prepare(QStringLiteral("INSERT OR REPLACE INTO boxes (item, box, due) VALUES (?, ?, ?)")))
             throw Failure(describeFailure(m_setBox->lastError()), false);
+        m_insertConfusion = std::make_unique<QSqlQuery>(db);
+        if (!m_insertConfusion->prepare(
+                QStringLiteral("INSERT INTO confusions (answer, position, heard, typed) VALUES (?, ?, ?, ?)")))
+            throw Failure(describeFailure(m_insertConfusion->lastError()), false);
     } catch (const Failure& failure) {
         fail(ProgressTexts::cannotSave, failure.reason);
     }
@@ -281,7 +298,20 @@ void AnswerStore::record(const Answer& answer, const std::optional<LeitnerBox>& 
             m_insertAnswer->bindValue(3, fromUtf8(answer.written));
             m_insertAnswer->bindValue(4, answer.right ? 1 : 0);
             m_insertAnswer->bindValue(5, qint64(answer.msTaken));
+            // NULL, not '': an empty answer typed is an answer all the same.
+            m_insertAnswer->bindValue(6, answer.typed ? QVariant(fromUtf8(*answer.typed))
+                                                      : QVariant(QMetaType::fromType<QString>()));
             execute(*m_insertAnswer);
+            if (!answer.confusions.empty()) {
+                const QVariant row = m_insertAnswer->lastInsertId();
+                for (std::size_t i = 0; i < answer.confusions.size(); ++i) {
+                    m_insertConfusion->bindValue(0, row);
+                    m_insertConfusion->bindValue(1, qint64(i));
+                    m_insertConfusion->bindValue(2, fromUtf8(answer.confusions[i].heard));
+                    m_insertConfusion->bindValue(3, fromUtf8(answer.confusions[i].typed));
+                    execute(*m_insertConfusion);
+                }
+            }
             if (box) {
                 m_setBox->bindValue(0, fromUtf8(answer.item));
                 m_setBox->bindValue(1, box->box);
@@ -293,6 +323,21 @@ void AnswerStore::record(const Answer& answer, const std::optional<LeitnerBox>& 
             control.exec(QStringLiteral("ROLLBACK"));
             throw;
         }
+    } catch (const Failure& failure) {
+        fail(ProgressTexts::cannotSave, failure.reason);
+    }
+}
+
+void AnswerStore::placeBox(const std::string& item, const LeitnerBox& box)
+{
+    if (!m_setBox)
+        fail(ProgressTexts::cannotSave, QStringLiteral("the file is open for reading only"));
+    try {
+        // One statement is a transaction of its own.
+        m_setBox->bindValue(0, fromUtf8(item));
+        m_setBox->bindValue(1, box.box);
+        m_setBox->bindValue(2, qint64(box.due));
+        execute(*m_setBox);
     } catch (const Failure& failure) {
         fail(ProgressTexts::cannotSave, failure.reason);
     }
@@ -358,10 +403,15 @@ std::vector<ItemStats> AnswerStore::statsPerItem(const std::string& activity) co
 
 namespace {
 
+// The columns every reading query selects first, in this order; the answer's
+// row id comes seventh, to find its confusions by.
 Answer answerFrom(const QSqlQuery& query)
 {
-    return Answer{query.value(0).toLongLong(), utf8(query.value(1).toString()), utf8(query.value(2).toString()),
+    Answer answer{query.value(0).toLongLong(), utf8(query.value(1).toString()), utf8(query.value(2).toString()),
                   utf8(query.value(3).toString()), query.value(4).toInt() != 0, query.value(5).toLongLong()};
+    if (!query.value(6).isNull())
+        answer.typed = utf8(query.value(6).toString());
+    return answer;
 }
 
 }  // namespace
@@ -370,9 +420,9 @@ std::vector<Answer> AnswerStore::recentAnswers(const std::string& item, int limi
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT at, activity, item, %1, right, ms_taken FROM answers WHERE item = ? "
+    query.prepare(QStringLiteral("SELECT at, activity, item, %1, right, ms_taken, %2, id FROM answers WHERE item = ? "
                                  "ORDER BY at DESC, id DESC LIMIT ?")
-                      .arg(m_written));
+                      .arg(m_written, m_typed));
     query.bindValue(0, fromUtf8(item));
     query.bindValue(1, limit);
     try {
@@ -381,8 +431,27 @@ std::vector<Answer> AnswerStore::recentAnswers(const std::string& item, int limi
         fail(ProgressTexts::cannotRead, failure.reason);
     }
     std::vector<Answer> result;
-    while (query.next())
+    std::vector<qint64> rows;
+    while (query.next()) {
         result.push_back(answerFrom(query));
+        rows.push_back(query.value(7).toLongLong());
+    }
+    if (!m_hasConfusions)
+        return result;
+    QSqlQuery confusions(QSqlDatabase::database(m_connection, false));
+    confusions.setForwardOnly(true);
+    confusions.prepare(QStringLiteral("SELECT heard, typed FROM confusions WHERE answer = ? ORDER BY position"));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        confusions.bindValue(0, rows[i]);
+        try {
+            execute(confusions);
+        } catch (const Failure& failure) {
+            fail(ProgressTexts::cannotRead, failure.reason);
+        }
+        while (confusions.next())
+            result[i].confusions.push_back(
+                LetterConfusion{utf8(confusions.value(0).toString()), utf8(confusions.value(1).toString())});
+    }
     return result;
 }
 
@@ -390,14 +459,32 @@ void AnswerStore::forEachAnswer(const std::function<void(const Answer&)>& visit)
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
+    // The confusions walked beside the answers, both in row order: one pass
+    // over each table however many answers the learner has given.
+    QSqlQuery confusions(QSqlDatabase::database(m_connection, false));
+    confusions.setForwardOnly(true);
     try {
-        execute(query,
-                QStringLiteral("SELECT at, activity, item, %1, right, ms_taken FROM answers ORDER BY id").arg(m_written));
+        execute(query, QStringLiteral("SELECT at, activity, item, %1, right, ms_taken, %2, id FROM answers ORDER BY id")
+                           .arg(m_written, m_typed));
+        if (m_hasConfusions)
+            execute(confusions,
+                    QStringLiteral("SELECT answer, heard, typed FROM confusions ORDER BY answer, position"));
     } catch (const Failure& failure) {
         fail(ProgressTexts::cannotRead, failure.reason);
     }
-    while (query.next())
-        visit(answerFrom(query));
+    bool more = m_hasConfusions && confusions.next();
+    while (query.next()) {
+        Answer answer = answerFrom(query);
+        const qint64 row = query.value(7).toLongLong();
+        while (more && confusions.value(0).toLongLong() < row)
+            more = confusions.next();
+        while (more && confusions.value(0).toLongLong() == row) {
+            answer.confusions.push_back(
+                LetterConfusion{utf8(confusions.value(1).toString()), utf8(confusions.value(2).toString())});
+            more = confusions.next();
+        }
+        visit(answer);
+    }
 }
 
 }  // namespace lesson

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Message.h"
+#include "typing/TypedAnswer.h"
 
 #include <QString>
 
@@ -60,6 +61,12 @@ struct Answer {
     bool right = false;
     // From the question to the answer, in milliseconds.
     std::int64_t msTaken = 0;
+    // What the learner typed, as typed; nothing for an answer chosen or
+    // marked by the learner (and for every answer kept before typing was).
+    std::optional<std::string> typed{};
+    // The letters of a typed answer that stand against the written word,
+    // in writing order.
+    std::vector<LetterConfusion> confusions{};
 };
 
 // Where an item stands in the spaced schedule: its Leitner box (1 is the
@@ -88,8 +95,9 @@ struct ItemStats {
 class AnswerStore {
 public:
     // The layout this program writes. Version 1 held answers only; version 2
-    // adds the written answer to each and the Leitner boxes.
-    static constexpr int kSchemaVersion = 2;
+    // adds the written answer to each and the Leitner boxes; version 3 the
+    // typed answer and its letters typed wrong.
+    static constexpr int kSchemaVersion = 3;
     // How long a write waits for another lesson that holds the file.
     static constexpr int kBusyTimeoutMs = 5000;
 
@@ -108,6 +116,9 @@ public:
     // One answer, in its own transaction; with `box`, the item's new
     // Leitner box in the same transaction.
     void record(const Answer& answer, const std::optional<LeitnerBox>& box = std::nullopt);
+    // Puts an item in a box without an answer to it (a letter missed
+    // elsewhere, to be practised again at once).
+    void placeBox(const std::string& item, const LeitnerBox& box);
     // The item's box, or nothing for an item never placed in one.
     std::optional<LeitnerBox> box(const std::string& item) const;
     // Every item's box, by item.
@@ -138,10 +149,13 @@ private:
     // What an older store, read as it is, lacks.
     QString m_written = QStringLiteral("written");
     bool m_hasBoxes = true;
+    QString m_typed = QStringLiteral("typed");
+    bool m_hasConfusions = true;
     // Prepared once: a lesson writes one answer every few seconds for as
     // long as it runs.
     std::unique_ptr<QSqlQuery> m_insertAnswer;
     std::unique_ptr<QSqlQuery> m_setBox;
+    std::unique_ptr<QSqlQuery> m_insertConfusion;
 };
 
 // The database's words for a failed statement, for an error message.

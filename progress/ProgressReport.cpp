@@ -79,7 +79,22 @@ void ProgressReport::add(const Answer& answer)
     auto [found, fresh] = m_wordIndex.try_emplace(key, m_words.size());
     if (fresh)
         m_words.push_back(Row{answer.item, answer.written});
-    count(m_words[found->second], answer);
+    Row& word = m_words[found->second];
+    count(word, answer);
+    if (answer.typed) {
+        ++word.typed;
+        word.typedRight += answer.right ? 1 : 0;
+        if (answer.at >= word.lastTypedAt) {
+            word.lastTyped = *answer.typed;
+            word.lastTypedAt = answer.at;
+        }
+    }
+    for (const LetterConfusion& confusion : answer.confusions) {
+        auto [place, first] = m_confusionIndex.try_emplace({confusion.heard, confusion.typed}, m_confusions.size());
+        if (first)
+            m_confusions.push_back(Confusion{confusion.heard, confusion.typed, 0});
+        ++m_confusions[place->second].times;
+    }
     for (const char32_t letter : lettersOf(answer.written)) {
         Row& row = m_letters[letter];
         if (row.written.empty())
@@ -120,6 +135,16 @@ std::vector<ProgressReport::Row> ProgressReport::practice() const
     return rows;
 }
 
+std::vector<ProgressReport::Confusion> ProgressReport::confusions(std::size_t most) const
+{
+    std::vector<Confusion> ranked = m_confusions;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Confusion& a, const Confusion& b) { return a.times > b.times; });
+    if (ranked.size() > most)
+        ranked.resize(most);
+    return ranked;
+}
+
 std::string ProgressReport::timeText(std::int64_t msSinceEpoch)
 {
     return QDateTime::fromMSecsSinceEpoch(msSinceEpoch).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
@@ -151,6 +176,7 @@ void ProgressReport::writeText(std::ostream& out) const
                                timeText(row.lastSeen)});
         out << "\nLetters\n";
         writeTable(out, letters);
+        writeTyped(out);
         gap = "\n";
     }
     if (!practice.empty()) {
@@ -166,6 +192,34 @@ void ProgressReport::writeText(std::ostream& out) const
                             timeText(row.lastSeen)});
         }
         out << gap << "Practice\n";
+        writeTable(out, rows);
+    }
+}
+
+void ProgressReport::writeTyped(std::ostream& out) const
+{
+    // Each text spelled out where it is asked for, so that the translation
+    // tools find it.
+    const auto text = [](const QString& translated) { return translated.toStdString(); };
+    std::vector<std::vector<std::string>> typed{
+        {text(tr("Word")), text(tr("Written")), text(tr("Typed")), text(tr("Right")), text(tr("Last typed"))}};
+    for (const Row& row : m_words) {
+        if (row.typed > 0)
+            typed.push_back({row.item, row.written, std::to_string(row.typed), std::to_string(row.typedRight),
+                             row.lastTyped.empty() ? "-" : row.lastTyped});
+    }
+    if (typed.size() > 1) {
+        out << "\n" << text(tr("Typed answers")) << "\n";
+        writeTable(out, typed);
+    }
+    const std::vector<Confusion> confusions = this->confusions(kShownConfusions);
+    if (!confusions.empty()) {
+        std::vector<std::vector<std::string>> rows{{text(tr("Heard")), text(tr("Typed")), text(tr("Times"))}};
+        // A side with no letter: one left out, or one added.
+        for (const Confusion& confusion : confusions)
+            rows.push_back({confusion.heard.empty() ? "-" : confusion.heard,
+                            confusion.typed.empty() ? "-" : confusion.typed, std::to_string(confusion.times)});
+        out << "\n" << text(tr("Letters typed wrong")) << "\n";
         writeTable(out, rows);
     }
 }

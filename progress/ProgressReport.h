@@ -3,6 +3,8 @@
 
 #include "progress/AnswerStore.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -18,6 +20,8 @@ namespace lesson {
 // often asked, how often right and when last. Answers are added one by one,
 // so a report over any number of them costs one pass.
 class ProgressReport {
+    Q_DECLARE_TR_FUNCTIONS(lesson::ProgressReport)
+
 public:
     struct Row {
         std::string item;     // a word's recording or a practice item's key
@@ -29,7 +33,23 @@ public:
         // stands in the schedule (nothing for an item in no box).
         std::string activity;
         std::optional<LeitnerBox> box;
+        // Dictation rows only: the answers typed (not marked on paper), how
+        // many of them were right, and the latest text typed.
+        std::int64_t typed = 0;
+        std::int64_t typedRight = 0;
+        std::string lastTyped{};
+        std::int64_t lastTypedAt = 0;
     };
+
+    // A letter heard and typed as another, left out (`typed` empty) or
+    // added (`heard` empty), and how often.
+    struct Confusion {
+        std::string heard;
+        std::string typed;
+        std::int64_t times = 0;
+    };
+    // How many confusions the text report lists.
+    static constexpr std::size_t kShownConfusions = 10;
 
     void add(const Answer& answer);
     // An item's box as the store keeps it, shown beside its practice row.
@@ -42,9 +62,13 @@ public:
     // Every other answer: the letter drill's items, then the word drill's,
     // then any other activity's, each in the order first answered.
     std::vector<Row> practice() const;
+    // The most frequent confusions first, at most `most`; those as frequent
+    // in the order first made.
+    std::vector<Confusion> confusions(std::size_t most) const;
 
-    // Aligned tables under the headings "Words", "Letters" and "Practice",
-    // each where it has rows.
+    // Aligned tables under the headings "Words", "Letters", "Typed answers",
+    // "Letters typed wrong" and "Practice", each where it has rows; the
+    // typed answers' tables in the interface's language.
     void writeText(std::ostream& out) const;
     // One header line, then a line per word, per letter and per practice
     // item: kind,item,written,attempts,right,last_seen,box,due. A practice
@@ -58,6 +82,8 @@ public:
 
 private:
     void count(Row& row, const Answer& answer);
+    // The typed answers' tables, after the letters'.
+    void writeTyped(std::ostream& out) const;
 
     std::unordered_map<std::string, std::size_t> m_wordIndex;
     std::vector<Row> m_words;
@@ -66,6 +92,8 @@ private:
     std::unordered_map<std::string, std::size_t> m_practiceIndex;
     std::vector<Row> m_practice;
     std::unordered_map<std::string, LeitnerBox> m_boxes;
+    std::map<std::pair<std::string, std::string>, std::size_t> m_confusionIndex;
+    std::vector<Confusion> m_confusions;
 };
 
 }  // namespace lesson

@@ -148,6 +148,132 @@ TEST(AnswerStore, CarriesAVersionOneStoreForward)
     EXPECT_EQ(after.run(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }
 
+// Every field, the typed text and its letters with it.
+void expectSameAnswers(const std::vector<Answer>& read, const std::vector<Answer>& given)
+{
+    ASSERT_EQ(read.size(), given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        EXPECT_EQ(read[i].at, given[i].at) << i;
+        EXPECT_EQ(read[i].activity, given[i].activity) << i;
+        EXPECT_EQ(read[i].item, given[i].item) << i;
+        EXPECT_EQ(read[i].written, given[i].written) << i;
+        EXPECT_EQ(read[i].right, given[i].right) << i;
+        EXPECT_EQ(read[i].msTaken, given[i].msTaken) << i;
+        EXPECT_EQ(read[i].typed, given[i].typed) << i;
+        EXPECT_EQ(read[i].confusions, given[i].confusions) << i;
+    }
+}
+
+std::vector<Answer> everyAnswer(const AnswerStore& store)
+{
+    std::vector<Answer> answers;
+    store.forEachAnswer([&answers](const Answer& answer) { answers.push_back(answer); });
+    return answers;
+}
+
+Answer typedAnswer(std::string item, std::string written, std::int64_t at, std::string typed,
+                   std::vector<LetterConfusion> confusions)
+{
+    Answer answer{at, activity::dictation, std::move(item), std::move(written), confusions.empty(), 2000};
+    answer.typed = std::move(typed);
+    answer.confusions = std::move(confusions);
+    return answer;
+}
+
+TEST(AnswerStore, KeepsWhatWasTypedAndEachLetterTypedWrong)
+{
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.dir() + "progress.sqlite");
+    // Answers with confusions between answers without, so that each keeps
+    // its own; typed empty is not the same as not typed.
+    const std::vector<Answer> given{
+        typedAnswer("a1.mp3", "أَسَدْ", kNoon, "اسض", {{"أ", "ا"}, {"د", "ض"}}),
+        answer("b2.mp3", true, kNoon + 10),  // marked on paper
+        typedAnswer("c3.mp3", "تُوت", kNoon + 20, "تُوت", {}),
+        Answer{kNoon + 30, activity::letterPractice, "ب", "ب", false, 700},
+        typedAnswer("a1.mp3", "أَسَدْ", kNoon + 40, "", {{"أ", ""}, {"س", ""}, {"د", ""}}),
+        typedAnswer("c3.mp3", "تُوت", kNoon + 50, "توتت", {{"", "ت"}}),
+    };
+    {
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        for (const Answer& one : given)
+            store.record(one, one.activity == activity::letterPractice ? std::optional(LeitnerBox{1, kNoon})
+                                                                        : std::optional<LeitnerBox>());
+        expectSameAnswers(everyAnswer(store), given);
+    }
+    const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
+    expectSameAnswers(everyAnswer(store), given);
+    expectSameAnswers(store.recentAnswers("a1.mp3", 5), {given[4], given[0]});
+    expectSameAnswers(store.recentAnswers("c3.mp3", 1), {given[5]});
+}
+
+TEST(AnswerStore, CarriesAVersionTwoStoreForwardAndTakesTypedAnswers)
+{
+    TempDir dir;
+    const std::string path = dir.dir() + "progress.sqlite";
+    {
+        Sql old(path);
+        old.run(QStringLiteral("CREATE TABLE answers (id INTEGER PRIMARY KEY, at INTEGER NOT NULL, activity TEXT NOT "
+                               "NULL, item TEXT NOT NULL, right INTEGER NOT NULL CHECK (right IN (0, 1)), ms_taken "
+                               "INTEGER NOT NULL, written TEXT NOT NULL DEFAULT '')"));
+        old.run(QStringLiteral("CREATE TABLE boxes (item TEXT PRIMARY KEY, box INTEGER NOT NULL, due INTEGER NOT "
+                               "NULL) WITHOUT ROWID"));
+        old.run(QStringLiteral("CREATE INDEX answers_by_item ON answers (item, at)"));
+        old.run(QStringLiteral("INSERT INTO answers (at, activity, item, right, ms_taken, written) VALUES "
+                               "(5, 'dictation', 'a1.mp3', 1, 900, 'أَسَدْ'), "
+                               "(6, 'practice-letters', 'ب', 0, 700, 'ب'), "
+                               "(7, 'dictation', 'a1.mp3', 0, 1100, 'أَسَدْ')"));
+        old.run(QStringLiteral("INSERT INTO boxes (item, box, due) VALUES ('ب', 1, 86400000)"));
+        old.run(QStringLiteral("PRAGMA user_version=2"));
+    }
+    const std::vector<Answer> before{
+        Answer{5, activity::dictation, "a1.mp3", "أَسَدْ", true, 900},
+        Answer{6, activity::letterPractice, "ب", "ب", false, 700},
+        Answer{7, activity::dictation, "a1.mp3", "أَسَدْ", false, 1100},
+    };
+    // A report reads the old layout as it is.
+    {
+        const AnswerStore reader(QString::fromStdString(path), AnswerStore::Mode::ReadOnly);
+        expectSameAnswers(everyAnswer(reader), before);
+        expectSameAnswers(reader.recentAnswers("a1.mp3", 5), {before[2], before[0]});
+    }
+    EXPECT_EQ(Sql(path).run(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+
+    std::vector<Answer> after = before;
+    after.push_back(typedAnswer("a1.mp3", "أَسَدْ", 8, "اثد", {{"س", "ث"}}));
+    {
+        AnswerStore store(QString::fromStdString(path), AnswerStore::Mode::ReadWrite);
+        expectSameAnswers(everyAnswer(store), before);
+        ASSERT_TRUE(store.box("ب"));
+        EXPECT_EQ(store.box("ب")->box, 1);
+        EXPECT_EQ(store.box("ب")->due, 86'400'000);
+        store.record(after.back());
+    }
+    const AnswerStore store(QString::fromStdString(path), AnswerStore::Mode::ReadOnly);
+    expectSameAnswers(everyAnswer(store), after);
+    EXPECT_EQ(store.statsPerItem(activity::dictation)[0].attempts, 3);
+    EXPECT_EQ(Sql(path).run(QStringLiteral("PRAGMA user_version")).toInt(), AnswerStore::kSchemaVersion);
+}
+
+TEST(AnswerStore, PlacesABoxWithoutAnAnswer)
+{
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.dir() + "progress.sqlite");
+    {
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        store.record(Answer{kNoon, activity::letterPractice, "ب", "ب", true, 700}, LeitnerBox{3, kNoon + 5});
+        store.placeBox("ب", LeitnerBox{1, kNoon});
+        store.placeBox("ج", LeitnerBox{1, kNoon});
+    }
+    AnswerStore store(path, AnswerStore::Mode::ReadOnly);
+    ASSERT_EQ(store.boxes().size(), 2u);
+    EXPECT_EQ(store.box("ب")->box, 1);
+    EXPECT_EQ(store.box("ب")->due, kNoon);
+    EXPECT_EQ(store.box("ج")->box, 1);
+    EXPECT_EQ(everyAnswer(store).size(), 1u) << "a box placed is no answer";
+    EXPECT_THROW(store.placeBox("ب", LeitnerBox{2, kNoon}), LessonError);
+}
+
 TEST(AnswerStore, KeepsACorruptFileAsideAndStartsAnew)
 {
     TempDir dir;

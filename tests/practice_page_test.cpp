@@ -7,6 +7,7 @@
 #include "WaitFor.h"
 
 #include "app/Translations.h"
+#include "dictation/Dictation.h"
 #include "practice/PracticePage.h"
 #include "practice/ProgressGrid.h"
 #include "progress/AnswerStore.h"
@@ -392,6 +393,47 @@ TEST_F(PracticePageTest, ChoicesGoByHungarianLetterNamesUnderAHungarianLocale)
                   hungarian ? "Újra meghallgatom (Szóköz)" : "Hear it again (Space)");
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// A word typed wrong in the dictation: its letter is due in the practice that
+// same day, in the page's store at once and in the learner's file.
+TEST_F(PracticePageTest, ALetterTypedWrongInTheDictationIsDueInThePracticeToday)
+{
+    const QString path = AnswerLog::standardPath();
+    for (const char* part : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(part));
+    const Day today = dayOf(AnswerStore::currentTime());
+    {
+        // ث well learnt, not due before the day after tomorrow.
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        store.record(Answer{AnswerStore::currentTime(), activity::letterPractice, "ث", "ث", true, 900},
+                     LeitnerBox{3, startOfDay(today + 2)});
+    }
+    lesson.form->show();
+    ASSERT_TRUE(testing::waitFor([&] {
+        QApplication::processEvents();
+        return lesson.form->practiceStore().isLoaded();
+    }));
+    ASSERT_EQ(lesson.form->practiceStore().box(Drill::Letters, "ث"), (ReviewBox{3, today + 2}));
+
+    lesson.form->keepMark(DictationMark{"a1.mp3", "ثَوْب", false, 1200, std::string("توب"), {{"ث", "ت"}}});
+    // A hamza seat left off is a slip of spelling, not another letter.
+    lesson.form->keepMark(DictationMark{"b1.mp3", "أَسَد", false, 900, std::string("اسد"), {{"أ", "ا"}}});
+    EXPECT_EQ(lesson.form->practiceStore().box(Drill::Letters, "ث"), (ReviewBox{1, today}));
+    EXPECT_FALSE(lesson.form->practiceStore().box(Drill::Letters, "ا"));
+
+    lesson.form->answers().waitUntilDone();
+    const AnswerStore stored(path, AnswerStore::Mode::ReadOnly);
+    ASSERT_TRUE(stored.box("ث"));
+    EXPECT_EQ(stored.box("ث")->box, 1);
+    EXPECT_EQ(stored.box("ث")->due, startOfDay(today));
+    EXPECT_FALSE(stored.box("ا"));
+    const auto kept = stored.recentAnswers("a1.mp3", 1);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].activity, activity::dictation);
+    EXPECT_EQ(kept[0].typed, std::optional<std::string>("توب"));
+    EXPECT_EQ(kept[0].confusions, (std::vector<LetterConfusion>{{"ث", "ت"}}));
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
 }
 
 }  // namespace

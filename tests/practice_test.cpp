@@ -4,6 +4,7 @@
 #include "base/FileBytes.h"
 #include "lessons/LessonLetters.h"
 #include "practice/Choices.h"
+#include "practice/MissedLetters.h"
 #include "practice/PracticeSession.h"
 #include "practice/Schedule.h"
 
@@ -479,6 +480,30 @@ TEST(PracticeSession, ARoundStoresEachAnswerWithItsBoxAndSaysWhatWasMissed)
     }
     for (const std::size_t item : missed)
         EXPECT_TRUE(asked.count(item)) << content.items(Drill::Letters)[item].written;
+}
+
+TEST(MissedLetters, ALetterTypedAsAnotherOrLeftOutGoesBackToPractice)
+{
+    // The lesson's own letters, as the drill keys them.
+    std::vector<std::string> items;
+    for (const LessonLetter& letter : lessonLetters(lessonTable()))
+        items.push_back(letter.letter);
+    const struct {
+        std::vector<LetterConfusion> confusions;
+        std::vector<std::string> missed;
+        const char* why;
+    } cases[] = {
+        {{{"ث", "ت"}}, {"ث"}, "another letter: the one heard"},
+        {{{"ج", ""}}, {"ج"}, "left out"},
+        {{{"", "ه"}}, {}, "added: no letter of the word"},
+        {{{"أ", "ا"}, {"ا", "إ"}, {"ة", "ه"}, {"ى", "ي"}, {"ئ", "ي"}}, {}, "another form of the same letter"},
+        {{{"أ", "ع"}}, {"ا"}, "a hamza seat missed counts for alif"},
+        {{{"ة", "ت"}}, {"ه"}, "ta marbuta heard as ta: the alphabet lists it under ha"},
+        {{{"ء", "ا"}}, {}, "a letter the lesson does not teach"},
+        {{{"س", "ص"}, {"ث", "س"}, {"س", ""}}, {"س", "ث"}, "each once, in the word's order"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(missedLetters(c.confusions, items), c.missed) << c.why;
 }
 
 }  // namespace

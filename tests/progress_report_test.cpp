@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -124,6 +125,83 @@ std::vector<std::vector<std::string>> linesOf(const std::string& text)
     return lines;
 }
 
+Answer typedAnswer(const char* item, const char* written, std::int64_t at, const char* typed,
+                   std::vector<LetterConfusion> confusions)
+{
+    Answer answer{at, activity::dictation, item, written, confusions.empty(), 1500};
+    answer.typed = typed;
+    answer.confusions = std::move(confusions);
+    return answer;
+}
+
+TEST(ProgressReport, CountsTheTypedAnswersPerWordAndRanksTheLettersTypedWrong)
+{
+    ProgressReport report;
+    report.add(typedAnswer("a1.mp3", "أَسَدْ", kNoon + 60'000, "اثد", {{"س", "ث"}}));
+    // Given before the one above, stored after it: the latest typed counts.
+    report.add(typedAnswer("a1.mp3", "أَسَدْ", kNoon, "اث", {{"س", "ث"}, {"د", ""}}));
+    report.add(Answer{kNoon + 120'000, activity::dictation, "a1.mp3", "أَسَدْ", true, 900});  // on paper
+    report.add(typedAnswer("b1.mp3", "بَاب", kNoon + 180'000, "باب", {}));
+    report.add(typedAnswer("b1.mp3", "بَاب", kNoon + 240'000, "بابه", {{"", "ه"}}));
+    report.add(typedAnswer("c1.mp3", "سِين", kNoon + 300'000, "ثين", {{"س", "ث"}}));
+    report.add(Answer{kNoon + 360'000, activity::dictation, "d1.mp3", "دُب", false, 900});
+
+    const auto words = report.words();
+    ASSERT_EQ(words.size(), 4u);
+    const struct {
+        std::int64_t attempts, typed, typedRight;
+        const char* lastTyped;
+    } expected[] = {{3, 2, 0, "اثد"}, {2, 2, 1, "بابه"}, {1, 1, 0, "ثين"}, {1, 0, 0, ""}};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        EXPECT_EQ(words[i].attempts, expected[i].attempts) << words[i].item;
+        EXPECT_EQ(words[i].typed, expected[i].typed) << words[i].item;
+        EXPECT_EQ(words[i].typedRight, expected[i].typedRight) << words[i].item;
+        EXPECT_EQ(words[i].lastTyped, expected[i].lastTyped) << words[i].item;
+    }
+
+    // Most frequent first; as frequent, in the order first made.
+    const auto confusions = report.confusions(ProgressReport::kShownConfusions);
+    ASSERT_EQ(confusions.size(), 3u);
+    EXPECT_EQ(confusions[0].heard, "س");
+    EXPECT_EQ(confusions[0].typed, "ث");
+    EXPECT_EQ(confusions[0].times, 3);
+    EXPECT_EQ(confusions[1].heard, "د");
+    EXPECT_EQ(confusions[1].typed, "");
+    EXPECT_EQ(confusions[2].heard, "");
+    EXPECT_EQ(confusions[2].typed, "ه");
+    EXPECT_EQ(report.confusions(1).size(), 1u);
+
+    std::ostringstream text;
+    report.writeText(text);
+    const std::string out = text.str();
+    const auto typedAt = out.find("\nTyped answers\n");
+    const auto wrongAt = out.find("\nLetters typed wrong\n");
+    ASSERT_NE(typedAt, std::string::npos) << out;
+    ASSERT_NE(wrongAt, std::string::npos) << out;
+    EXPECT_LT(out.find("\nLetters\n"), typedAt);
+    EXPECT_LT(typedAt, wrongAt);
+    EXPECT_EQ(out.find("d1.mp3", typedAt), std::string::npos) << "a word never typed has no typed row";
+}
+
+TEST(ProgressReport, ListsOnlyTheMostFrequentConfusions)
+{
+    // Twelve different confusions, the last one made most often.
+    const std::u32string heard = U"\u0628\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632\u0633\u0634";
+    ProgressReport report;
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        report.add(typedAnswer("a1.mp3", "x", kNoon + std::int64_t(i), "", {{utf8Of(heard[i]), ""}}));
+    report.add(typedAnswer("a1.mp3", "x", kNoon + 100, "", {{utf8Of(heard.back()), ""}}));
+    std::ostringstream text;
+    report.writeText(text);
+    const auto lines = linesOf(text.str());
+    const auto heading = std::find(lines.begin(), lines.end(), std::vector<std::string>{"Letters", "typed", "wrong"});
+    ASSERT_NE(heading, lines.end()) << text.str();
+    // The heading, the columns' heading, then the rows.
+    ASSERT_EQ(lines.end() - heading, 2 + std::ptrdiff_t(ProgressReport::kShownConfusions)) << text.str();
+    EXPECT_EQ(heading[2], (std::vector<std::string>{utf8Of(heard.back()), "-", "2"}));
+    EXPECT_EQ(heading[3], (std::vector<std::string>{utf8Of(heard[0]), "-", "1"}));
+}
+
 struct CommandRun {
     int exitStatus = -1;
     std::string out;
@@ -139,7 +217,7 @@ protected:
         path = AnswerLog::standardPath();
     }
 
-    CommandRun run(const QStringList& arguments)
+    CommandRun run(const QStringList& arguments, const QString& locale = {})
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -147,6 +225,10 @@ protected:
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((dir.path() / "data").string()));
         environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        if (!locale.isEmpty()) {
+            environment.insert(QStringLiteral("LANG"), locale);
+            environment.insert(QStringLiteral("LC_ALL"), locale);
+        }
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(PROJECT1), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -235,6 +317,50 @@ TEST_F(ProgressCommand, PrintsTheResultsAsTextAndAsCsv)
     };
     EXPECT_EQ(column(rawLines[2], QStringLiteral(" 2 ")) + 1, column(rawLines[1], QStringLiteral("Attempts")));
     EXPECT_EQ(column(rawLines[3], QStringLiteral(" 1 ")) + 1, column(rawLines[1], QStringLiteral("Attempts")));
+}
+
+TEST_F(ProgressCommand, ShowsTheTypedAnswersInTheInterfacesLanguage)
+{
+    {
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        store.record(typedAnswer("a1.mp3", "أَسَد", kNoon, "اثد", {{"س", "ث"}}));
+        store.record(typedAnswer("a1.mp3", "أَسَد", kNoon + 60'000, "اسد", {}));
+        store.record(typedAnswer("b1.mp3", "بَاب", kNoon + 120'000, "بات", {{"ب", "ت"}}));
+        store.record(typedAnswer("c1.mp3", "سِين", kNoon + 180'000, "ثين", {{"س", "ث"}}));
+    }
+    const std::vector<std::vector<std::string>> rows{
+        {"a1.mp3", "أَسَد", "2", "1", "اسد"},
+        {"b1.mp3", "بَاب", "1", "0", "بات"},
+        {"c1.mp3", "سِين", "1", "0", "ثين"},
+        {},
+    };
+    const std::vector<std::vector<std::string>> confusions{{"س", "ث", "2"}, {"ب", "ت", "1"}};
+    const struct {
+        const char* locale;
+        std::vector<std::string> typedHeading, typedColumns, wrongHeading, wrongColumns;
+    } languages[] = {
+        {"en_US.UTF-8", {"Typed", "answers"}, {"Word", "Written", "Typed", "Right", "Last", "typed"},
+         {"Letters", "typed", "wrong"}, {"Heard", "Typed", "Times"}},
+        {"hu_HU.UTF-8", {"Begépelt", "válaszok"}, {"Szó", "Írásmód", "Begépelve", "Helyes", "Utoljára", "begépelve"},
+         {"Rosszul", "begépelt", "betűk"}, {"Hallott", "Begépelve", "Hányszor"}},
+    };
+    for (const auto& language : languages) {
+        const CommandRun text = run({QStringLiteral("--progress")}, QString::fromLatin1(language.locale));
+        EXPECT_EQ(text.exitStatus, 0) << text.err;
+        const auto lines = linesOf(text.out);
+        const auto typed = std::find(lines.begin(), lines.end(), language.typedHeading);
+        ASSERT_NE(typed, lines.end()) << language.locale << "\n" << text.out;
+        EXPECT_EQ(typed[1], language.typedColumns) << text.out;
+        ASSERT_GE(lines.end() - typed, std::ptrdiff_t(2 + rows.size() + 1 + 1 + confusions.size()));
+        EXPECT_EQ(std::vector(typed + 2, typed + 2 + std::ptrdiff_t(rows.size())), rows) << text.out;
+        const auto wrong = typed + 2 + std::ptrdiff_t(rows.size());
+        EXPECT_EQ(wrong[0], language.wrongHeading) << text.out;
+        EXPECT_EQ(wrong[1], language.wrongColumns) << text.out;
+        EXPECT_EQ(std::vector(wrong + 2, lines.end()), confusions) << text.out;
+    }
+    // The spreadsheet keeps its columns: one line per word, not per answer.
+    const CommandRun csv = run({QStringLiteral("--progress"), QStringLiteral("--csv")});
+    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')), "kind,item,written,attempts,right,last_seen,box,due");
 }
 
 TEST_F(ProgressCommand, ExitsWithTwoAndChangesNothingWhenTheStoreCannotBeRead)

@@ -5,6 +5,7 @@
 #include "ScopedEnvironment.h"
 #include "TempDir.h"
 #include "app/StoredPracticeStore.h"
+#include "practice/MissedLetters.h"
 #include "practice/Schedule.h"
 #include "progress/AnswerLog.h"
 #include "progress/AnswerStore.h"
@@ -223,6 +224,89 @@ TEST(StoredPracticeStore, AnAnswerGivenBeforeTheStoreIsReadIsKeptWhenTheWindowCl
     ASSERT_TRUE(store.box("ت"));
     EXPECT_EQ(store.box("ت")->box, 2);
     EXPECT_EQ(store.box("ت")->due, startOfDay(today + 1));
+}
+
+// What the window does with a dictation word typed wrong.
+void sendBackMissed(StoredPracticeStore& store, const std::vector<LetterConfusion>& confusions)
+{
+    static const std::vector<std::string> letterItems{"ا", "ب", "ت", "ث", "ج", "ه"};
+    for (const std::string& letter : missedLetters(confusions, letterItems))
+        store.dueAgain(Drill::Letters, letter);
+}
+
+TEST(StoredPracticeStore, ALetterTypedWrongInTheDictationIsDueTodayInTheFirstBox)
+{
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.dir() + "progress.sqlite");
+    // The store dates a box sent back by the clock.
+    const Day today = dayOf(AnswerStore::currentTime());
+    {
+        // ث and ا well learnt, not due before the day after tomorrow; ج
+        // never practised.
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        for (const char* letter : {"ث", "ا"})
+            store.record(Answer{startOfDay(today - 4), activity::letterPractice, letter, letter, true, 900},
+                         LeitnerBox{3, startOfDay(today + 2)});
+    }
+    const auto expectSentBack = [today](const StoredPracticeStore& store) {
+        EXPECT_EQ(store.box(Drill::Letters, "ث"), (ReviewBox{1, today}));
+        EXPECT_EQ(store.history(Drill::Letters, "ث").attempts, 1u) << "a letter sent back is no practice answer";
+        EXPECT_EQ(store.box(Drill::Letters, "ج"), (ReviewBox{1, today})) << "never practised, due all the same";
+        EXPECT_EQ(store.history(Drill::Letters, "ج").attempts, 0u);
+        EXPECT_EQ(store.box(Drill::Letters, "ا"), (ReviewBox{3, today + 2})) << "أ for ا is a slip of spelling";
+        EXPECT_FALSE(store.box(Drill::Letters, "ه")) << "an added letter sends back none";
+    };
+    {
+        LessonRun run(path);
+        sendBackMissed(run.store, {{"ث", "ت"}, {"أ", "ا"}, {"ج", ""}, {"", "ه"}});
+        expectSentBack(run.store);
+        EXPECT_TRUE(run.told.empty());
+    }
+    // The next day's run reads them back from the store.
+    LessonRun next(path);
+    expectSentBack(next.store);
+}
+
+TEST(StoredPracticeStore, ALetterSentBackBeforeTheStoreIsReadIsNeitherLostNorUndone)
+{
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.dir() + "progress.sqlite");
+    const Day today = dayOf(AnswerStore::currentTime());
+    writeOverdueLetter(path, today);
+    {
+        AnswerLog log(path, {});
+        StoredPracticeStore store(log);
+        log.open();
+        sendBackMissed(store, {{"ب", "ت"}});
+        EXPECT_EQ(store.box(Drill::Letters, "ب"), (ReviewBox{1, today})) << "the page sees it before the read";
+        // Then practised, still before the read: up one box from the first,
+        // not from the stored box 3.
+        answer(store, Drill::Letters, "ب", "ب", true, today);
+        store.load({});
+        log.waitUntilDone();
+        EXPECT_EQ(store.box(Drill::Letters, "ب"), (ReviewBox{2, today + 1}));
+        EXPECT_EQ(store.history(Drill::Letters, "ب").attempts, 2u);
+    }
+    {
+        const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
+        ASSERT_TRUE(store.box("ب"));
+        EXPECT_EQ(store.box("ب")->box, 2);
+        EXPECT_EQ(store.box("ب")->due, startOfDay(today + 1));
+    }
+
+    // The window closes before the store was read: the letter stays sent back.
+    {
+        AnswerLog log(path, {});
+        {
+            StoredPracticeStore store(log);
+            sendBackMissed(store, {{"ب", ""}});
+        }
+        log.open();
+    }
+    const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
+    ASSERT_TRUE(store.box("ب"));
+    EXPECT_EQ(store.box("ب")->box, 1);
+    EXPECT_EQ(store.box("ب")->due, startOfDay(today));
 }
 
 TEST(StoredPracticeStore, WithoutAStoreThePracticeGoesOnFromThisRun)

@@ -559,6 +559,45 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
 </context>
 <context>
+    <name>lesson::ProgressReport</name>
+    <message>
+        <source>Word</source>
+        <translation>Szó</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Írásmód</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Begépelve</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Helyes</translation>
+    </message>
+    <message>
+        <source>Last typed</source>
+        <translation>Utoljára begépelve</translation>
+    </message>
+    <message>
+        <source>Typed answers</source>
+        <translation>Begépelt válaszok</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <translation>Hallott</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Hányszor</translation>
+    </message>
+    <message>
+        <source>Letters typed wrong</source>
+        <translation>Rosszul begépelt betűk</translation>
+    </message>
+</context>
+<context>
     <name>lesson::ProgressTexts</name>
     <message>
         <source>Progress cannot be saved: %1: %2</source>
