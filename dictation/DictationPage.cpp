@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QLineEdit>
 #include <QKeySequence>
 #include <QLabel>
@@ -69,7 +70,7 @@ constexpr int kAnswerHeight = 100;
 // Where the typed answer's controls sit in the column.
 constexpr int kTypedTop = 116;
 constexpr int kKeyboardTop = 206;
-constexpr int kKeyboardHeight = 232;
+constexpr int kKeyboardHeight = 292;
 constexpr int kKeyColumns = 6;
 
 QFont naskhFont(int pixelSize)
@@ -172,6 +173,9 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     m_answer->setAlignment(Qt::AlignCenter);
     m_answer->setTextFormat(Qt::PlainText);
     m_answer->setWordWrap(true);
+    // On the pictures' paper, as the words are on the letter pages.
+    m_answer->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fdfcf5; color: #222222; border: 2px solid #c9c3a8; border-radius: 4px; }"));
     place(m_answer, "Label7", {kColumnLeft, 184, kColumnWidth, kAnswerHeight});
     m_answer->hide();
 
@@ -206,7 +210,7 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     m_typed->setLayoutDirection(Qt::RightToLeft);
     m_typed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_typed->setAccessibleName(tr("Type the word you heard"));
-    m_typed->setPlaceholderText(tr("Type the word you heard"));
+    m_typed->setToolTip(tr("Type the word you heard"));
     m_typed->setMaxLength(64);
     place(m_typed, "Edit1", {kColumnLeft, kTypedTop, kColumnWidth - 86, 48});
     m_checkTyped = new QPushButton(tr("Check"), this);
@@ -225,6 +229,9 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     m_keyboard = new ArabicKeyboard(this, kKeyColumns);
     m_keyboard->setKeyFont(naskhFont(22));
     place(m_keyboard, "Keyboard1", {kColumnLeft, kKeyboardTop, kColumnWidth, kKeyboardHeight});
+    // Its keys have their sizes before it is first shown, as every other
+    // control of the page has.
+    m_keyboard->layout()->activate();
     m_feedback = new LetterFeedbackView(this);
     place(m_feedback, "Feedback1", {kColumnLeft, kTypedTop, kColumnWidth, 84});
     m_next = markButton(this, tr("Next word"), tr("Enter"), "Button13", kTypedTop + 90 + kAnswerHeight + 6);

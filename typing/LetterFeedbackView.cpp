@@ -11,6 +11,11 @@ namespace {
 const QColor kRight(0x1b, 0x7a, 0x2e);
 const QColor kWrong(0xc0, 0x1c, 0x28);
 const QColor kMissing(0x6b, 0x6b, 0x6b);
+const QColor kInk(0x22, 0x22, 0x22);
+const QColor kPaper(0xfd, 0xfc, 0xf5);
+const QColor kPaperEdge(0xc9, 0xc3, 0xa8);
+const QColor kRightTile(0xe3, 0xf4, 0xe5);
+const QColor kWrongTile(0xfb, 0xe3, 0xe4);
 constexpr const char* kNaskh = "Noto Naskh Arabic";
 
 QString q(const std::string& text)
@@ -71,46 +76,57 @@ void LetterFeedbackView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // On the pictures' paper, so that the colours read on any page colour.
+    const QRectF sheet = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(kPaperEdge, 2));
+    painter.setBrush(kPaper);
+    painter.drawRoundedRect(sheet, 4, 4);
+
     const int n = int(m_check.letters.size());
-    const qreal cell = std::min<qreal>(height() * 0.55, qreal(width()) / n);
-    const qreal letterHeight = height() * 0.62;
+    const qreal margin = 6;
+    const qreal cell = std::min<qreal>(height() * 0.8, (sheet.width() - 2 * margin) / n);
+    const qreal letterHeight = (sheet.height() - 2 * margin) * 0.64;
     QFont big(QString::fromLatin1(kNaskh));
-    big.setPixelSize(std::max(12, int(std::min(cell * 0.8, letterHeight * 0.6))));
+    big.setPixelSize(std::max(12, int(std::min(cell * 0.75, letterHeight * 0.72))));
     QFont small = big;
-    small.setPixelSize(std::max(10, big.pixelSize() * 55 / 100));
-    // Right to left, starting at the right edge, as the word is written.
-    qreal right = width();
+    small.setPixelSize(std::max(10, big.pixelSize() * 60 / 100));
+    // Right to left, from the right edge, as the word is written; the
+    // letters as a block in the middle.
+    qreal right = sheet.center().x() + cell * n / 2;
+    const qreal top = sheet.top() + margin;
     for (const LetterResult& letter : m_check.letters) {
-        const QRectF top(right - cell, 0, cell, letterHeight);
-        const QRectF under(right - cell, letterHeight, cell, height() - letterHeight);
+        const QRectF tile(right - cell + 2, top, cell - 4, letterHeight);
+        const QRectF under(right - cell, top + letterHeight, cell, sheet.bottom() - margin - top - letterHeight);
+        const bool right_ = letter.mark == LetterMark::Right;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(right_ ? kRightTile : kWrongTile);
+        painter.drawRoundedRect(tile, 4, 4);
         painter.setFont(big);
         switch (letter.mark) {
         case LetterMark::Right:
             painter.setPen(kRight);
-            painter.drawText(top, Qt::AlignCenter, q(letter.typed));
+            painter.drawText(tile, Qt::AlignCenter, q(letter.typed));
             break;
         case LetterMark::Wrong:
             painter.setPen(kWrong);
-            painter.drawText(top, Qt::AlignCenter, q(letter.typed));
+            painter.drawText(tile, Qt::AlignCenter, q(letter.typed));
             painter.setFont(small);
-            painter.setPen(palette().color(QPalette::WindowText));
+            painter.setPen(kInk);
             painter.drawText(under, Qt::AlignCenter, q(letter.expected));
             break;
-        case LetterMark::Missing: {
-            QPen dashed(kMissing, 2, Qt::DashLine);
-            painter.setPen(dashed);
-            painter.drawRoundedRect(top.adjusted(cell * 0.15, letterHeight * 0.15, -cell * 0.15, -letterHeight * 0.1), 4, 4);
+        case LetterMark::Missing:
+            painter.setPen(QPen(kMissing, 2, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(tile.adjusted(3, 3, -3, -3), 4, 4);
             painter.setFont(small);
-            painter.setPen(palette().color(QPalette::WindowText));
+            painter.setPen(kInk);
             painter.drawText(under, Qt::AlignCenter, q(letter.expected));
             break;
-        }
         case LetterMark::Extra:
             painter.setPen(kWrong);
-            painter.drawText(top, Qt::AlignCenter, q(letter.typed));
-            painter.setPen(QPen(kWrong, 2));
-            painter.drawLine(QPointF(top.left() + cell * 0.15, top.bottom() - letterHeight * 0.2),
-                             QPointF(top.right() - cell * 0.15, top.top() + letterHeight * 0.2));
+            painter.drawText(tile, Qt::AlignCenter, q(letter.typed));
+            painter.setPen(QPen(kWrong, 3));
+            painter.drawLine(QPointF(tile.left() + 4, tile.bottom() - 6), QPointF(tile.right() - 4, tile.top() + 6));
             break;
         }
         right -= cell;

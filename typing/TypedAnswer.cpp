@@ -74,7 +74,13 @@ TypedCheck checkTyped(std::string_view written, std::string_view typed, bool wit
     std::size_t i = n;
     std::size_t j = m;
     while (i > 0 || j > 0) {
-        if (i > 0 && j > 0 && cost[i][j] == cost[i - 1][j - 1] + (same(want[i - 1], got[j - 1]) ? 0 : 1)) {
+        // A letter typed twice in a row is the one too many: a key pressed
+        // twice, not the letter before it misheard.
+        const bool doubled = j >= 2 && same(got[j - 1], got[j - 2]) && cost[i][j] == cost[i][j - 1] + 1;
+        if (doubled) {
+            check.letters.push_back({LetterMark::Extra, {}, got[j - 1].text});
+            --j;
+        } else if (i > 0 && j > 0 && cost[i][j] == cost[i - 1][j - 1] + (same(want[i - 1], got[j - 1]) ? 0 : 1)) {
             const bool right = same(want[i - 1], got[j - 1]);
             check.letters.push_back({right ? LetterMark::Right : LetterMark::Wrong, want[i - 1].text, got[j - 1].text});
             --i;
