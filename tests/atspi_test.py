@@ -23,12 +23,14 @@ TEXTS = {
            "word_description": "Plays the word again", "progress": "Word 1 of", "dictation": "Dictation",
            "guidance": "Click a picture to hear it.", "check": "Check each word", "reveal": "Show the answer",
            "practice": "Practice", "start": "Start a round (Enter)", "choice": "Choice 1: ",
-           "feedback": ("Right!", "Not this one")},
+           "feedback": ("Right!", "Not this one"), "paper": "I write on paper", "check_typed": "Check",
+           "field": "Type the word you heard", "next": "Next word   [Enter]"},
     "hu": {"begin": "Kezdés", "stop": "Állj", "slider": "Másodperc két szó között", "word": "Szókép",
            "word_description": "Újra lejátssza a szót", "progress": "1. szó /", "dictation": "Diktálás",
            "guidance": "Kattints egy képre, és hallgasd meg!", "check": "Minden szó ellenőrzése",
            "reveal": "Mutasd a választ", "practice": "Gyakorlás", "start": "Kör indítása (Enter)",
-           "choice": "1. válasz: ", "feedback": ("Helyes!", "Nem ez")},
+           "choice": "1. válasz: ", "feedback": ("Helyes!", "Nem ez"), "paper": "Papírra írok",
+           "check_typed": "Ellenőrzés", "field": "Írd be a hallott szót", "next": "Következő szó   [Enter]"},
 }[language]
 
 failures = []
@@ -259,6 +261,37 @@ if check is not None:
         fail("no %r button after the first run" % TEXTS["begin"])
     else:
         press(begin)
+        # Typed: two letters on the on-screen keys, pressed as a screen
+        # reader presses them, then Check; the checked word is told.
+        if not wait_for(10, lambda: shown_named("push button", "ب") is not None):
+            fail("no on-screen key named ب while a word waits to be typed")
+        else:
+            field = next((n for n, _ in walk(app) if showing(n) and n.getRoleName() == "text"
+                          and n.name == TEXTS["field"]), None)
+            if field is None:
+                fail("no text field named %r" % TEXTS["field"])
+            for letter in ("ب", "ا"):
+                press(shown_named("push button", letter))
+            typed = lambda: field.queryText().getText(0, -1) if field is not None else ""
+            if field is not None and not wait_for(5, lambda: typed() == "با"):
+                fail("the keys typed %r, not %r" % (typed(), "با"))
+            check_typed = shown_named("push button", TEXTS["check_typed"])
+            if check_typed is None:
+                fail("no %r button beside the field" % TEXTS["check_typed"])
+            else:
+                heard = heard_while(lambda: press(check_typed), lambda h: any(arabic(name) for _, name in h))
+                if not any(arabic(name) for _, name in heard):
+                    fail("the checked word was not announced: %r" % heard)
+        # On paper: the answer is revealed and marked by the learner.
+        paper = shown_named("check box", TEXTS["paper"])
+        if paper is None:
+            fail("no check box named %r" % TEXTS["paper"])
+        else:
+            press(paper)
+            wait_for(5, lambda: paper.getState().contains(pyatspi.STATE_CHECKED))
+        next_word = shown_named("push button", TEXTS["next"])
+        if next_word is not None:
+            press(next_word)
         if not wait_for(10, lambda: shown_named("push button", TEXTS["reveal"]) is not None):
             fail("no %r button while a word waits for its answer; showing: %r" % (
                 TEXTS["reveal"], [(n.getRoleName(), n.name) for n, _ in walk(app) if showing(n) and n.name]))
