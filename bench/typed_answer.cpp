@@ -133,9 +133,19 @@ int run()
     std::vector<double> bareCheckMs;
     const std::size_t words = dictation.list().count();
     long startKiB = 0;
-    for (std::size_t w = 0; w < words; ++w) {
+    long firstPassKiB = 0;
+    // Two passes: the first also fills what is made once (font caches, the
+    // store's pages); the second shows whether a pass keeps anything.
+    for (std::size_t w = 0; w < 2 * words; ++w) {
         if (w == 1)
             startKiB = bench::residentKiB();
+        if (w == words) {
+            window.form.answers().waitUntilDone();
+            QCoreApplication::processEvents();
+            firstPassKiB = bench::residentKiB();
+            dictation.startAgain();
+            bench::untilTheEntryIsOut(dictation);
+        }
         field->setText(QStringLiteral("بات"));
         const auto lesson = [&] {
             const auto start = Clock::now();
@@ -174,8 +184,10 @@ int run()
     std::printf("  Check -> result drawn     : %7.3f ms median (%.3f frames)\n", checked, checked / kFrameMs);
     std::printf("  bare letters drawn        : %7.3f ms median\n", bareCheck);
     std::printf("  ratio check/bare          : %7.2f\n", checked / bareCheck);
-    std::printf("  resident memory, pass     : %7.1f MiB at word 2, %7.1f MiB after word %zu (%+.1f MiB)\n",
-                bench::mib(startKiB), bench::mib(endKiB), words, bench::mib(endKiB - startKiB));
+    std::printf("  resident memory, pass 1   : %7.1f MiB at word 2, %7.1f MiB after word %zu (%+.1f MiB)\n",
+                bench::mib(startKiB), bench::mib(firstPassKiB), words, bench::mib(firstPassKiB - startKiB));
+    std::printf("  resident memory, pass 2   : %7.1f MiB after word %zu (%+.1f MiB over pass 2)\n",
+                bench::mib(endKiB), words, bench::mib(endKiB - firstPassKiB));
     return window.reported ? 1 : 0;
 }
 

@@ -651,8 +651,10 @@ void DictationPage::showAnswer(const std::optional<std::string>& written)
         QFont naskh = naskhFont(kAnswerPixels);
         const QString text = QString::fromStdString(*written);
         const int wide = QFontMetrics(naskh).horizontalAdvance(text);
+        // Shrunk in steps of a few pixels: each size drawn is a glyph cache
+        // of its own, and a pass over the list would otherwise keep dozens.
         if (wide > m_answer->width() - 8)
-            naskh.setPixelSize(std::max(20, kAnswerPixels * (m_answer->width() - 8) / wide));
+            naskh.setPixelSize(std::max(20, kAnswerPixels * (m_answer->width() - 8) / wide / 4 * 4));
         m_answer->setFont(naskh);
         m_answer->setText(text);
     } else {
