@@ -3,9 +3,9 @@
 // pictures with libjpeg and opening its recording with the mixer. Whatever the
 // step costs above that is the page's own overhead.
 #include "DictationWindow.h"
+#include "BenchMain.h"
 #include "Measure.h"
 
-#include "tests/OffscreenApp.h"
 
 #include <chrono>
 #include <cstdio>
@@ -103,11 +103,5 @@ int run()
 
 int main(int argc, char** argv)
 {
-    lesson::testing::OffscreenApp app(argc, argv);
-    try {
-        return run();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    return bench::windowBenchMain(argc, argv, run);
 }

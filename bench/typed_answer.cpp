@@ -10,10 +10,10 @@
 //    against the start of the pass.
 //   bench_typed_answer
 #include "DictationWindow.h"
+#include "BenchMain.h"
 #include "Measure.h"
 #include "Rss.h"
 
-#include "tests/OffscreenApp.h"
 #include "typing/ArabicKeyboard.h"
 #include "typing/LetterFeedbackView.h"
 
@@ -178,10 +178,12 @@ int run()
     const double checked = bench::median(checkMs);
     const double bareCheck = bench::median(bareCheckMs);
     std::printf("typed answer (%d keys, %zu words, each side alternating)\n", kRepeats, words);
-    std::printf("  key -> letter drawn       : %7.3f ms median (%.3f frames)\n", key, key / kFrameMs);
+    std::printf("  key -> letter drawn       : %7.3f ms median (%.3f frames; target within one frame: %s)\n", key,
+                key / kFrameMs, key <= kFrameMs ? "met" : "MISSED");
     std::printf("  bare QLineEdit insert     : %7.3f ms median\n", bareKey);
     std::printf("  ratio key/bare            : %7.2f\n", key / bareKey);
-    std::printf("  Check -> result drawn     : %7.3f ms median (%.3f frames)\n", checked, checked / kFrameMs);
+    std::printf("  Check -> result drawn     : %7.3f ms median (%.3f frames; target within one frame: %s)\n",
+                checked, checked / kFrameMs, checked <= kFrameMs ? "met" : "MISSED");
     std::printf("  bare letters drawn        : %7.3f ms median\n", bareCheck);
     std::printf("  ratio check/bare          : %7.2f\n", checked / bareCheck);
     std::printf("  resident memory, pass 1   : %7.1f MiB at word 2, %7.1f MiB after word %zu (%+.1f MiB)\n",
@@ -195,11 +197,5 @@ int run()
 
 int main(int argc, char** argv)
 {
-    lesson::testing::OffscreenApp app(argc, argv);
-    try {
-        return run();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    return bench::windowBenchMain(argc, argv, run);
 }

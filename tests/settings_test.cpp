@@ -57,6 +57,11 @@ TEST_F(SettingsTest, TheWindowComesBackAsItWasLeft)
         lesson.form->PageControl1()->setCurrentIndex(29);
         lesson.form->findChild<QSlider*>("TrackBar1")->setValue(4);
         lesson.form->findChild<QCheckBox*>("CheckBox1")->click();
+        // How the checked words are answered, and which words.
+        lesson.form->findChild<QCheckBox*>("CheckBox2")->click();
+        lesson.form->findChild<QCheckBox*>("CheckBox3")->click();
+        lesson.form->findChild<QCheckBox*>("CheckBox4")->click();
+        lesson.form->dictationPage()->setListPart(ListPart::Teacher);
         lesson.form->move(40, 30);
         lesson.form->resize(900, 650);
         lesson.form->close();
@@ -66,6 +71,12 @@ TEST_F(SettingsTest, TheWindowComesBackAsItWasLeft)
     EXPECT_EQ(lesson.form->findChild<QSlider*>("TrackBar1")->value(), 4);
     EXPECT_TRUE(lesson.form->findChild<QCheckBox*>("CheckBox1")->isChecked());
     EXPECT_TRUE(lesson.form->dictationPage()->dictation().checking());
+    EXPECT_TRUE(lesson.form->dictationPage()->writesOnPaper());
+    EXPECT_FALSE(lesson.form->dictationPage()->dictation().typing());
+    EXPECT_TRUE(lesson.form->dictationPage()->checksVowelSigns());
+    EXPECT_FALSE(lesson.form->dictationPage()->showsKeyboard());
+    EXPECT_EQ(lesson.form->dictationPage()->listPart(), ListPart::Teacher);
+    EXPECT_EQ(lesson.form->dictationPage()->dictation().part(), ListPart::Teacher);
     lesson.form->show();
     EXPECT_EQ(lesson.form->pos(), QPoint(40, 30));
     EXPECT_EQ(lesson.form->size(), QSize(900, 650));
@@ -102,11 +113,16 @@ TEST_F(SettingsTest, ValuesThatMakeNoSenseFallBackToTheDefaults)
         settings.setValue("window/size", QSize(900, 650));
         settings.setValue("dictation/pace", 17);
         settings.setValue("dictation/checkEachWord", "perhaps");
+        settings.setValue("dictation/keyboard", "perhaps");
+        settings.setValue("dictation/words", 7);
     }
     LessonWindow lesson;
     EXPECT_EQ(lesson.form->PageControl1()->currentIndex(), 0);
     EXPECT_EQ(lesson.form->findChild<QSlider*>("TrackBar1")->value(), 2);
     EXPECT_FALSE(lesson.form->findChild<QCheckBox*>("CheckBox1")->isChecked());
+    EXPECT_TRUE(lesson.form->dictationPage()->showsKeyboard()) << "the on-screen keyboard is on by default";
+    EXPECT_FALSE(lesson.form->dictationPage()->writesOnPaper());
+    EXPECT_EQ(lesson.form->dictationPage()->listPart(), ListPart::All);
     lesson.form->show();
     // Placed as on a first run: inside the screen.
     EXPECT_TRUE(lesson.form->screen()->availableGeometry().contains(lesson.form->frameGeometry()));

@@ -97,37 +97,29 @@ void LetterFeedbackView::paintEvent(QPaintEvent*)
     for (const LetterResult& letter : m_check.letters) {
         const QRectF tile(right - cell + 2, top, cell - 4, letterHeight);
         const QRectF under(right - cell, top + letterHeight, cell, sheet.bottom() - margin - top - letterHeight);
-        const bool right_ = letter.mark == LetterMark::Right;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(right_ ? kRightTile : kWrongTile);
+        painter.setBrush(letter.mark == LetterMark::Right ? kRightTile : kWrongTile);
         painter.drawRoundedRect(tile, 4, 4);
+        // What was typed in the tile, in its mark's colour; a gap where a
+        // letter was left out.
         painter.setFont(big);
-        switch (letter.mark) {
-        case LetterMark::Right:
-            painter.setPen(kRight);
-            painter.drawText(tile, Qt::AlignCenter, q(letter.typed));
-            break;
-        case LetterMark::Wrong:
-            painter.setPen(kWrong);
-            painter.drawText(tile, Qt::AlignCenter, q(letter.typed));
-            painter.setFont(small);
-            painter.setPen(kInk);
-            painter.drawText(under, Qt::AlignCenter, q(letter.expected));
-            break;
-        case LetterMark::Missing:
+        if (letter.mark == LetterMark::Missing) {
             painter.setPen(QPen(kMissing, 2, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(tile.adjusted(3, 3, -3, -3), 4, 4);
+        } else {
+            painter.setPen(letter.mark == LetterMark::Right ? kRight : kWrong);
+            painter.drawText(tile, Qt::AlignCenter, q(letter.typed));
+        }
+        if (letter.mark == LetterMark::Extra) {
+            painter.setPen(QPen(kWrong, 3));
+            painter.drawLine(QPointF(tile.left() + 4, tile.bottom() - 6), QPointF(tile.right() - 4, tile.top() + 6));
+        }
+        // The right letter under a wrong or missing one.
+        if (letter.mark == LetterMark::Wrong || letter.mark == LetterMark::Missing) {
             painter.setFont(small);
             painter.setPen(kInk);
             painter.drawText(under, Qt::AlignCenter, q(letter.expected));
-            break;
-        case LetterMark::Extra:
-            painter.setPen(kWrong);
-            painter.drawText(tile, Qt::AlignCenter, q(letter.typed));
-            painter.setPen(QPen(kWrong, 3));
-            painter.drawLine(QPointF(tile.left() + 4, tile.bottom() - 6), QPointF(tile.right() - 4, tile.top() + 6));
-            break;
         }
         right -= cell;
     }
