@@ -459,9 +459,25 @@ void Dictation::reveal()
     if (m_stage != CheckStage::Waiting)
         return;
     enterStage(CheckStage::Marking);
-    m_view.showAnswer(m_shownFields.answerState == EntryFields::Answer::Written
-                          ? std::optional<std::string>(m_shownFields.answer)
-                          : std::nullopt);
+    showAnswered(m_shownFields.answerState == EntryFields::Answer::Written
+                     ? std::optional<std::string>(m_shownFields.answer)
+                     : std::nullopt);
+}
+
+void Dictation::showAnswered(const std::optional<std::string>& written)
+{
+    m_view.showAnswer(written);
+    if (m_shownFields.picture.empty())
+        return;
+    // The picture was checked only if it was shown: a name that leads
+    // outside the folders is simply not revealed.
+    std::string picture;
+    try {
+        picture = picturePath(m_folders, m_shownFields.picture);
+    } catch (const LessonError&) {
+        return;
+    }
+    m_view.revealWordPicture(picture);
 }
 
 void Dictation::keep(DictationMark mark)
@@ -506,7 +522,7 @@ void Dictation::submitTyped(const std::string& typed)
     keep(DictationMark{m_shownFields.recording, m_shownFields.answer, check.right, taken, typed, check.confusions});
     enterStage(CheckStage::Checked);
     m_view.showTypedCheck(check);
-    m_view.showAnswer(m_shownFields.answer);
+    showAnswered(m_shownFields.answer);
     // Heard again beside its written form.
     if (m_shownRecording)
         m_view.playRecording(*m_shownRecording);

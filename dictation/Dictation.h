@@ -123,6 +123,9 @@ public:
     virtual void showAnswer(const std::optional<std::string>& written) = 0;
     // A typed answer, letter by letter against the written word.
     virtual void showTypedCheck(const TypedCheck& check) { static_cast<void>(check); }
+    // Once a checked word is answered: its picture with the word written on
+    // it, in place of the one without.
+    virtual void revealWordPicture(const std::string& path) { static_cast<void>(path); }
     virtual void showSummary(const PassSummary& summary) = 0;
 };
 
@@ -257,6 +260,8 @@ private:
     std::vector<std::uint32_t> partOfList() const;
     // Keeps a mark, in the summary and the store.
     void keep(DictationMark mark);
+    // The word out, answered: its written form and its picture with it.
+    void showAnswered(const std::optional<std::string>& written);
     void endOfPass();
     void startPass(std::vector<std::uint32_t> subset);
     bool byHand() const { return m_timer.interval() == 0; }

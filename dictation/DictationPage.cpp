@@ -636,6 +636,28 @@ void DictationPage::showTypingControls(CheckStage stage)
     m_paper->setVisible(m_dictation.checking());
 }
 
+void DictationPage::revealWordPicture(const std::string& path)
+{
+    // Only for the word still out: a step asked for since takes the view.
+    const std::uint64_t round = m_prepared.round;
+    const PictureDecode decode = [](const std::string& file, ImageRecycler& spare) {
+        return loadPicture(file, &spare);
+    };
+    m_wordPicture->decodePictureFile(path, m_workers, decode, [this, round](DecodedPicture decoded) {
+        if (round != m_prepared.round)
+            return;
+        const CheckStage stage = m_dictation.stage();
+        if (stage != CheckStage::Marking && stage != CheckStage::Checked)
+            return;
+        if (decoded.error) {
+            m_errors.run([&decoded] { std::rethrow_exception(decoded.error); });
+            return;
+        }
+        m_workers.recycle(m_wordPicture->takePicture());
+        m_wordPicture->setPicture(std::move(decoded.image));
+    });
+}
+
 void DictationPage::showTypedCheck(const TypedCheck& check)
 {
     m_feedback->setCheck(check);

@@ -92,6 +92,7 @@ private:
     void showAnswer(const std::optional<std::string>& written) override;
     void showSummary(const PassSummary& summary) override;
     void showTypedCheck(const TypedCheck& check) override;
+    void revealWordPicture(const std::string& path) override;
     // Which of the typed answer's controls show, for the stage and the choices.
     void showTypingControls(CheckStage stage);
     // Runs a handler that may step, turning the lines it skipped into one

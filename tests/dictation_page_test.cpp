@@ -475,6 +475,8 @@ TEST_F(CheckPageTest, ATypedWordIsCheckedLetterByLetterAndOnlyThenShown)
         << answer->font().pixelSize();
     EXPECT_FALSE(field->isVisible());
     EXPECT_EQ(playing(), recordingOf(last - 2)) << "the word again, with its written form";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->picture() == withWord; }, 5000))
+        << "answered, the picture shows its word";
 
     key(page(), Qt::Key_Return);
     EXPECT_EQ(playing(), recordingOf(last - 1));

@@ -25,6 +25,7 @@ public:
             load("picture", path);
     }
     void showTypedCheck(const TypedCheck& shown) override { check = shown; }
+    void revealWordPicture(const std::string& path) override { revealed.push_back(path.substr(path.rfind('/') + 1)); }
     void playRecording(const std::string& path) override { load("play", path); }
     void showWordCount(const Message& message) override { const std::string text = message.text(); wordCount = text; }
     void showTimeToFinish(const Message& message) override { const std::string text = message.text(); timeToFinish = text; }
@@ -37,6 +38,8 @@ public:
     void showSliderSetting(const Message& message) override { const std::string text = message.text(); sliderSetting = text; }
 
     std::vector<std::string> events;
+    // The pictures with their word shown once a checked word is answered.
+    std::vector<std::string> revealed;
     std::set<std::string> failing;
     std::string wordCount = "Number of Words";
     std::string timeToFinish = "Time to Finish";
@@ -501,6 +504,7 @@ TEST_F(CheckTest, EachWordWaitsForItsAnswerAndItsMark)
     EXPECT_EQ(view.answer, "أَسَدْ");
     EXPECT_EQ(clock.runningMs, 0) << "no timer while a mark waits";
     EXPECT_TRUE(presented().empty());
+    EXPECT_EQ(view.revealed, std::vector<std::string>{"en0.jpg"}) << "the picture with its word, once answered";
 
     now += 1500;
     dictation.mark(true);
@@ -779,6 +783,7 @@ TEST_F(TypedTest, TheWordIsHiddenUntilTypedThenCheckedLetterByLetter)
     EXPECT_EQ(view.check.letters[1].mark, LetterMark::Wrong);
     EXPECT_EQ(view.answer, "أَسَدْ") << "the right form, once answered";
     EXPECT_EQ(presented(), std::vector<std::string>{"play a0.mp3"}) << "the word again, beside its written form";
+    EXPECT_EQ(view.revealed, std::vector<std::string>{"en0.jpg"}) << "and its picture with the word";
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].typed, std::optional<std::string>("أصد"));
     EXPECT_FALSE(marks[0].right);
