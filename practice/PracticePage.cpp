@@ -272,7 +272,7 @@ void PracticePage::start(Drill drill, const std::vector<std::size_t>& questions,
     m_session.start(drill, questions, std::move(choices), today());
     showQuestion();
     if (m_session.active())
-        m_choices[0]->setFocus(Qt::OtherFocusReason);
+        takeFocus(m_choices[0]);
 }
 
 void PracticePage::showQuestion()
@@ -295,7 +295,7 @@ void PracticePage::showQuestion()
             m_choices[i]->setAccessibleName(tr("Choice %1").arg(i + 1));
             m_choices[i]->style()->polish(m_choices[i]);
         }
-        m_start->setFocus(Qt::OtherFocusReason);
+        takeFocus(m_start);
         return;
     }
     const Question& question = m_session.question();
@@ -375,7 +375,7 @@ void PracticePage::setWaiting(bool waitingForNext)
 {
     m_next->setVisible(waitingForNext);
     if (waitingForNext)
-        m_next->setFocus(Qt::OtherFocusReason);
+        takeFocus(m_next);
 }
 
 void PracticePage::next()
@@ -388,7 +388,7 @@ void PracticePage::next()
     m_session.next();
     if (m_session.active()) {
         showQuestion();
-        m_choices[0]->setFocus(Qt::OtherFocusReason);
+        takeFocus(m_choices[0]);
     } else {
         showSummary();
     }
@@ -457,6 +457,15 @@ void PracticePage::hideEvent(QHideEvent* event)
     m_nextOnShow = m_advance.isActive();
     m_advance.stop();
     QWidget::hideEvent(event);
+}
+
+void PracticePage::takeFocus(QWidget* control)
+{
+    // A page not on screen takes no focus: made ahead of time, or moving on
+    // after the learner left it, it would take the keys from the page the
+    // learner is typing on. Its showEvent gives the focus when it is shown.
+    if (isVisible())
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 void PracticePage::showEvent(QShowEvent* event)

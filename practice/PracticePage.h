@@ -74,6 +74,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Gives `control` the focus while the page is on screen, and only then.
+    void takeFocus(QWidget* control);
     void start(Drill drill, const std::vector<std::size_t>& questions, std::vector<std::size_t> choices);
     void showQuestion();
     void showSummary();

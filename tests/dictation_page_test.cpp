@@ -426,7 +426,7 @@ TEST_F(CheckPageTest, ATypedWordIsCheckedLetterByLetterAndOnlyThenShown)
     EXPECT_EQ(playing(), recordingOf(last - 2));
     EXPECT_TRUE(field->isVisible());
     EXPECT_TRUE(keyboard->isVisible()) << "the on-screen keyboard is there from the start";
-    EXPECT_TRUE(field->hasFocus()) << "typing goes straight into the field";
+    EXPECT_EQ(field->window()->focusWidget(), field) << "typing goes straight into the field";
     EXPECT_FALSE(answer->isVisible());
     EXPECT_FALSE(page()->clock().isActive()) << "no timer takes the word away while it is typed";
     // Not the picture with the word written on it.
@@ -455,7 +455,7 @@ TEST_F(CheckPageTest, ATypedWordIsCheckedLetterByLetterAndOnlyThenShown)
         typed += letters[i];
     }
     EXPECT_EQ(field->text().toStdString(), typed);
-    EXPECT_TRUE(field->hasFocus()) << "a key pressed leaves the focus in the field";
+    EXPECT_EQ(field->window()->focusWidget(), field) << "a key pressed leaves the focus in the field";
     QTest::mouseClick(keyboard->backspaceKey(), Qt::LeftButton);
     QTest::mouseClick(keyFor(*keyboard, letters.back()), Qt::LeftButton);
     EXPECT_EQ(field->text().toStdString(), typed);
@@ -496,6 +496,22 @@ TEST_F(CheckPageTest, ATypedWordIsCheckedLetterByLetterAndOnlyThenShown)
     EXPECT_EQ(answers[0].written, fieldsOf(list.entry(last - 2)).answer);
 }
 
+// The Practice page is made while the learner is elsewhere; it must not take
+// the keys from the word being typed.
+TEST_F(CheckPageTest, ThePracticePageMadeMeanwhileTakesNoKeysFromTheTypedWord)
+{
+    click("Button5");
+    auto* field = control<QLineEdit>("Edit1");
+    ASSERT_EQ(field->window()->focusWidget(), field);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lesson.form->findChild<QPushButton*>("StartRound") != nullptr; }, 10000))
+        << "the Practice page was not made ahead";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->window()->focusWidget(), field);
+    // A key on the window goes where the focus is.
+    QTest::keyClick(field->window()->windowHandle(), Qt::Key_B);
+    EXPECT_EQ(field->text(), QStringLiteral("b"));
+}
+
 // Space shows the answer and nothing else: never the focused Stop button.
 TEST_F(CheckPageTest, SpaceNeverEndsACheckedDictation)
 {
@@ -516,7 +532,7 @@ TEST_F(CheckPageTest, SpaceNeverEndsACheckedDictation)
     page()->setWritesOnPaper(false);
     key(lesson.form.get(), Qt::Key_R);
     auto* field = control<QLineEdit>("Edit1");
-    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->window()->focusWidget(), field);
     key(field, Qt::Key_Space);
     EXPECT_EQ(page()->dictation().phase(), Dictation::Phase::Running);
     EXPECT_EQ(page()->dictation().stage(), CheckStage::Waiting);
