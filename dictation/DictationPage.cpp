@@ -72,6 +72,10 @@ constexpr int kTypedTop = 116;
 constexpr int kKeyboardTop = 206;
 constexpr int kKeyboardHeight = 292;
 constexpr int kKeyColumns = 6;
+// The written word: under the two mark buttons, or under a typed word's
+// letter-by-letter result.
+constexpr int kMarkedAnswerTop = 184;
+constexpr int kCheckedAnswerTop = kTypedTop + 90;
 
 QFont naskhFont(int pixelSize)
 {
@@ -176,7 +180,7 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     // On the pictures' paper, as the words are on the letter pages.
     m_answer->setStyleSheet(QStringLiteral(
         "QLabel { background: #fdfcf5; color: #222222; border: 2px solid #c9c3a8; border-radius: 4px; }"));
-    place(m_answer, "Label7", {kColumnLeft, 184, kColumnWidth, kAnswerHeight});
+    place(m_answer, "Label7", {kColumnLeft, kMarkedAnswerTop, kColumnWidth, kAnswerHeight});
     m_answer->hide();
 
     m_reveal = checkButton(this, tr("Show the answer"), "Button7", 100);
@@ -234,7 +238,7 @@ DictationPage::DictationPage(QWidget* parent, const ProgramFolders& folders, Rec
     m_keyboard->layout()->activate();
     m_feedback = new LetterFeedbackView(this);
     place(m_feedback, "Feedback1", {kColumnLeft, kTypedTop, kColumnWidth, 84});
-    m_next = markButton(this, tr("Next word"), tr("Enter"), "Button13", kTypedTop + 90 + kAnswerHeight + 6);
+    m_next = markButton(this, tr("Next word"), tr("Enter"), "Button13", kCheckedAnswerTop + kAnswerHeight + 6);
     for (QWidget* control : std::initializer_list<QWidget*>{m_typed, m_checkTyped, m_vowels, m_keyboardShown,
                                                            m_keyboard, m_feedback})
         control->hide();
@@ -596,7 +600,7 @@ void DictationPage::showCheckStage(CheckStage stage)
     m_right->setVisible(stage == CheckStage::Marking);
     m_wrong->setVisible(stage == CheckStage::Marking);
     m_answer->setVisible(stage == CheckStage::Marking || stage == CheckStage::Checked);
-    m_answer->move(kColumnLeft, stage == CheckStage::Checked ? kTypedTop + 90 : 184);
+    m_answer->move(kColumnLeft, stage == CheckStage::Checked ? kCheckedAnswerTop : kMarkedAnswerTop);
     for (QWidget* control : std::initializer_list<QWidget*>{m_summary, m_wrongWords, m_practiseWrong, m_startAgain})
         control->setVisible(stage == CheckStage::Summary);
     if (stage == CheckStage::Summary)
@@ -606,7 +610,7 @@ void DictationPage::showCheckStage(CheckStage stage)
         m_typed->clear();
         // The learner types: the focus goes where the typing goes, also
         // from a Stop button Space would otherwise press.
-        if (focusHere || !focused)
+        if (isVisible() && (focusHere || !focused))
             m_typed->setFocus(Qt::OtherFocusReason);
         return;
     }
