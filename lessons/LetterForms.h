@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lesson {
+
+// The shapes a letter takes in a word: alone, joined on its left only (at a
+// word's start), on both sides, on its right only (at the end).
+enum class LetterForm { Isolated, Initial, Medial, Final };
+
+// As the stroke table and the answer store name a form: "isolated",
+// "initial", "medial", "final".
+std::string_view formName(LetterForm form);
+std::optional<LetterForm> formNamed(std::string_view name);
+
+// Whether a letter joins the letter after it. ا د ذ ر ز و do not, and so
+// have no initial or medial form of their own.
+bool joinsOnLeft(std::string_view letter);
+
+// The forms a letter has, in the order a learner meets them.
+std::vector<LetterForm> formsOf(std::string_view letter);
+
+// The letter written so that a shaping engine gives the form: joined to
+// invisible neighbours (U+200D ZERO WIDTH JOINER) on the sides the form joins.
+std::string formText(std::string_view letter, LetterForm form);
+
+// The answer store's item for writing a form: "ب initial".
+std::string writingItem(std::string_view letter, LetterForm form);
+
+}  // namespace lesson
