@@ -15,6 +15,7 @@
 #include "lessons/LessonLetters.h"
 #include "lessons/LetterPage.h"
 #include "practice/MissedLetters.h"
+#include "writing/WritingPage.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,6 +87,8 @@ constexpr const char* kDictationGuidance =
     QT_TRANSLATE_NOOP("lesson::TForm1", "Pick the pace, press Begin, and write down each word you hear.");
 constexpr const char* kPracticeGuidance =
     QT_TRANSLATE_NOOP("lesson::TForm1", "Listen, then pick the letter or the word you heard.");
+constexpr const char* kWritingGuidance =
+    QT_TRANSLATE_NOOP("lesson::TForm1", "Watch a letter being written, trace it, then write it from memory.");
 
 // The Practice page's controls start at its very top, so its guidance line
 // gets a strip of its own above the page.
@@ -374,6 +377,16 @@ void TForm1::buildPages()
             sheet = new PageSheet(new QWidget, QString::fromStdString(entry.sheet),
                                   PracticePage::kExtent + QSize(0, kPracticeTop));
             break;
+        case PageKind::Writing:
+            if (m_writingTab >= 0)
+                throw LessonError("Page list: " + entry.sheet + " is a second writing page");
+            m_writingTab = m_pages->count();
+            sheet = new PageSheet(QString::fromStdString(entry.sheet), [this] { return makeWritingPage(); },
+                                  [guidance](QWidget& shown) {
+                                      shown.layout()->activate();
+                                      guidance->add(&shown, kWritingGuidance, placesOf(shown));
+                                  });
+            break;
         }
         const int tab = m_pages->addTab(sheet, QString::fromStdString(entry.captionIn(hungarian)));
         if (entry.kind == PageKind::Practice)
@@ -400,6 +413,30 @@ QWidget* TForm1::makeDictationPage()
     m_dictationPage->dictation().setWordIndex(0);
     m_dictationPage->dictation().setMarkSink([this](const DictationMark& mark) { keepMark(mark); });
     return m_dictationPage;
+}
+
+QWidget* TForm1::makeWritingPage()
+{
+    StrokeTable strokes;
+    std::vector<LessonLetter> letters;
+    try {
+        strokes = loadStrokeTable();
+        letters = lessonLetters(m_content.table);
+    } catch (const LessonError& error) {
+        // Told once the page is on screen; the page stays, with nothing to write.
+        QTimer::singleShot(0, this, [this, error] { m_errors.run([&error] { throw error; }); });
+    }
+    m_writingPage = new WritingPage(nullptr, std::move(strokes), std::move(letters),
+                                    [this](const WrittenForm& written) { keepWriting(written); });
+    m_writingPage->setMinimumSize(WritingPage::kExtent);
+    m_writingPage->followLetter(m_lastLetter);
+    return m_writingPage;
+}
+
+void TForm1::keepWriting(const WrittenForm& written)
+{
+    m_answers.record(Answer{AnswerStore::currentTime(), activity::writing, written.item, {}, written.right,
+                            written.msTaken});
 }
 
 void TForm1::keepMark(const DictationMark& mark)
@@ -591,6 +628,15 @@ void TForm1::restoreSettings()
 
 void TForm1::letterPageOpened(int tab)
 {
+    if (tab >= 0 && std::size_t(tab) < m_tabLetterPage.size() && m_tabLetterPage[std::size_t(tab)] > 0) {
+        for (const PictureRow* row : m_content.table.page(m_tabLetterPage[std::size_t(tab)])) {
+            const std::u32string letter = codePointsOf(bareLetter(row->letter()));
+            if (row->role == PictureRole::Letter && !letter.empty())
+                m_lastLetter = utf8Of(alphabetForm(letter.front()));
+        }
+        if (m_writingPage)
+            m_writingPage->followLetter(m_lastLetter);
+    }
     if (tab < 0 || std::size_t(tab) >= m_tabLetterPage.size() || m_tabLetterPage[std::size_t(tab)] <= m_furthestLetterPage)
         return;
     m_furthestLetterPage = m_tabLetterPage[std::size_t(tab)];

@@ -35,6 +35,8 @@ class LetterPage;
 class SoundDevice;
 class PracticePage;
 class HelpPage;
+class WritingPage;
+struct WrittenForm;
 
 // The program's name, which titles its error boxes, and its window's caption.
 // Also Qt's application name, hence the window's class the menu entry names
@@ -66,6 +68,8 @@ public:
     // Made a while after the first paint (kPracticeAheadMs), or when its tab
     // is shown before that: nothing at start-up.
     PracticePage* practicePage() const { return m_practicePage; }
+    // Made when its tab is first shown.
+    WritingPage* writingPage() const { return m_writingPage; }
     // How long after the first paint the Practice page is made: past the
     // work that follows the paint at once, and sooner than a learner can
     // have found its tab, the last of the bar.
@@ -103,6 +107,8 @@ private:
     void skinTabs();
     void skinDictationPage();
     QWidget* makeDictationPage();
+    QWidget* makeWritingPage();
+    void keepWriting(const WrittenForm& written);
     void readWordListOnce();
     // The pictures of the page at tab `index` are asked for now, those of
     // the pages beside it once it has been painted; every other page lets
@@ -154,6 +160,11 @@ private:
     LessonSettings m_settings;
     int m_practiceTab = -1;
     PracticePage* m_practicePage = nullptr;
+    int m_writingTab = -1;
+    WritingPage* m_writingPage = nullptr;
+    // The letter of the letter page seen last, which the Writing page
+    // turns to when shown.
+    std::string m_lastLetter;
     QToolButton* m_helpButton = nullptr;
     HelpPage* m_help = nullptr;
     bool m_placed = false;

@@ -52,4 +52,11 @@ ConfusableLetters loadConfusableLetters(const LessonTable& table)
     return ConfusableLetters::parse(view(text), letters);
 }
 
+StrokeTable loadStrokeTable()
+{
+    initTableResources();
+    const QByteArray text = builtInFile(":/lessons/strokes.tsv");
+    return StrokeTable::parse(view(text));
+}
+
 }  // namespace lesson

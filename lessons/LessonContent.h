@@ -4,6 +4,7 @@
 #include "lessons/ConfusableLetters.h"
 #include "lessons/LessonTable.h"
 #include "lessons/PageList.h"
+#include "lessons/StrokeTable.h"
 
 #include <QByteArray>
 
@@ -31,5 +32,7 @@ LessonContent loadLessonContent();
 // compiled in beside the tables and checked against the letters `table`
 // teaches. Read when the Practice page is first shown, not at start-up.
 ConfusableLetters loadConfusableLetters(const LessonTable& table);
+// How every form of every letter is written, as the program carries it.
+StrokeTable loadStrokeTable();
 
 }  // namespace lesson

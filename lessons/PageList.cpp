@@ -26,6 +26,8 @@ PageList PageList::parse(std::string_view text)
             page.kind = PageKind::Dictation;
         else if (kind == "practice")
             page.kind = PageKind::Practice;
+        else if (kind == "writing")
+            page.kind = PageKind::Writing;
         else
             row.fail("unknown kind of page \"" + kind + "\"");
         if (page.sheet.empty() || page.caption.empty())

@@ -9,7 +9,7 @@ namespace lesson {
 
 class LessonTable;
 
-enum class PageKind { Letter, Dictation, Practice };
+enum class PageKind { Letter, Dictation, Practice, Writing };
 
 // One tab of the window, as the page list gives it.
 struct PageEntry {

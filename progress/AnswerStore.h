@@ -45,6 +45,7 @@ namespace activity {
 inline constexpr const char* dictation = "dictation";
 inline constexpr const char* letterPractice = "practice-letters";
 inline constexpr const char* wordPractice = "practice-words";
+inline constexpr const char* writing = "writing";
 }  // namespace activity
 
 // One answer of the learner.

@@ -45,14 +45,14 @@ TEST(Window, TitleCaptionSizeAndPages)
 
     const QStringList captions{"Alif 2", "Alif 1", "Baa",   "Ta",   "Tha",  "Jim",  "Ha",   "hkaa", "Dal",  "Dhal",
                                "Ra",     "Zin",    "Sin",   "Chin", "Sad",  "thad", "Ta",   "tha",  "aayn", "Ghayn",
-                               "Faa",    "Kaaf",   "kaaf",  "Lam",  "Mim",  "Noun", "Haa",  "Waw",  "Yaa",  "Dictation", "Practice"};
+                               "Faa",    "Kaaf",   "kaaf",  "Lam",  "Mim",  "Noun", "Haa",  "Waw",  "Yaa",  "Dictation", "Practice", "Writing"};
     const QStringList names{"TabSheet3",  "TabSheet8",  "TabSheet1",  "TabSheet2",  "TabSheet4",  "TabSheet5",
                             "TabSheet6",  "TabSheet7",  "TabSheet29", "TabSheet9",  "TabSheet10", "TabSheet11",
                             "TabSheet12", "TabSheet13", "TabSheet14", "TabSheet15", "TabSheet16", "TabSheet17",
                             "TabSheet18", "TabSheet19", "TabSheet20", "TabSheet21", "TabSheet22", "TabSheet23",
-                            "TabSheet24", "TabSheet25", "TabSheet26", "TabSheet27", "TabSheet28", "TabSheet30", "TabSheet31"};
+                            "TabSheet24", "TabSheet25", "TabSheet26", "TabSheet27", "TabSheet28", "TabSheet30", "TabSheet31", "TabSheet32"};
     QTabWidget* pages = form.PageControl1();
-    ASSERT_EQ(pages->count(), 31);
+    ASSERT_EQ(pages->count(), 32);
     for (int i = 0; i < pages->count(); ++i) {
         EXPECT_EQ(pages->tabText(i), captions[i]);
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
@@ -241,6 +241,8 @@ TEST(Window, EveryPageHasAGuidanceLineThatCoversNoControl)
                                         ? QStringLiteral("Pick the pace, press Begin, and write down each word you hear.")
                                     : kind == QStringLiteral("TabSheet31")
                                         ? QStringLiteral("Listen, then pick the letter or the word you heard.")
+                                    : kind == QStringLiteral("TabSheet32")
+                                        ? QStringLiteral("Watch a letter being written, trace it, then write it from memory.")
                                         : QStringLiteral("Click a picture to hear it."));
         EXPECT_TRUE(guidance->isVisible());
         // The text fits its place.

@@ -627,6 +627,10 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
 <context>
     <name>lesson::TForm1</name>
     <message>
+        <source>Watch a letter being written, trace it, then write it from memory.</source>
+        <translation>Nézd meg, hogyan írjuk a betűt, rajzold át, majd írd le emlékezetből.</translation>
+    </message>
+    <message>
         <source>Click a picture to hear it.</source>
         <translation>Kattints egy képre, és hallgasd meg!</translation>
     </message>
@@ -736,6 +740,109 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     <message>
         <source>answer (&lt;%1&gt;): no Arabic letter in the written word</source>
         <translation>válasz (&lt;%1&gt;): a leírt szóban nincs arab betű</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::WritingPage</name>
+    <message>
+        <source>Alone</source>
+        <translation>Önállóan</translation>
+    </message>
+    <message>
+        <source>At the start</source>
+        <translation>A szó elején</translation>
+    </message>
+    <message>
+        <source>In the middle</source>
+        <translation>A szó közepén</translation>
+    </message>
+    <message>
+        <source>At the end</source>
+        <translation>A szó végén</translation>
+    </message>
+    <message>
+        <source>Start at the right</source>
+        <translation>Jobbról kezdd</translation>
+    </message>
+    <message>
+        <source>Start at the left</source>
+        <translation>Balról kezdd</translation>
+    </message>
+    <message>
+        <source>Start at the top</source>
+        <translation>Felül kezdd</translation>
+    </message>
+    <message>
+        <source>Start at the bottom</source>
+        <translation>Alul kezdd</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Jó.</translation>
+    </message>
+    <message>
+        <source>Follow the curve</source>
+        <translation>Kövesd az ívet</translation>
+    </message>
+    <message>
+        <source>The dots come last</source>
+        <translation>A pontok a végén jönnek</translation>
+    </message>
+    <message>
+        <source>Now the dot: a tap in its place</source>
+        <translation>Most a pont jön: koppints a helyére</translation>
+    </message>
+    <message>
+        <source>Put the dot in its place</source>
+        <translation>Tedd a pontot a helyére</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Írás</translation>
+    </message>
+    <message>
+        <source>Writing pad</source>
+        <translation>Íráslap</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Nézd meg újra</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Next form</source>
+        <translation>Következő alak</translation>
+    </message>
+    <message>
+        <source>Watch how %1 is written, stroke by stroke. Then trace it.</source>
+        <translation>Nézd meg vonásról vonásra, hogyan írjuk: %1. Aztán rajzold át.</translation>
+    </message>
+    <message>
+        <source>Trace %1 over the grey letter. Begin at the green dot.</source>
+        <translation>Rajzold át a szürke betűt: %1. A zöld pontnál kezdd.</translation>
+    </message>
+    <message>
+        <source>Now write %1 from memory, in the box.</source>
+        <translation>Most írd le emlékezetből, a keretbe: %1.</translation>
+    </message>
+    <message>
+        <source>%1 written right from memory!</source>
+        <translation>Hibátlanul leírtad emlékezetből: %1!</translation>
+    </message>
+    <message>
+        <source>%1 written, with some help. It comes back for practice.</source>
+        <translation>Leírtad, egy kis segítséggel: %1. Később újra gyakorolod.</translation>
+    </message>
+    <message>
+        <source>Traced right. Now from memory.</source>
+        <translation>Jól rajzoltad át. Most emlékezetből.</translation>
     </message>
 </context>
 </TS>

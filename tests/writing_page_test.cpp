@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Writing page driven as a learner drives it: strokes by mouse, pen and
+// finger over a small table of ب's strokes, and the keys for its buttons.
+#include "writing/WritingPad.h"
+#include "writing/WritingPage.h"
+
+#include "QtPrinters.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QTabletEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lesson {
+namespace {
+
+constexpr const char* kStrokes =
+    "ب | isolated | 1 | body | 700,-300 690,-60 500,0 200,0 60,-40 40,-200\n"
+    "ب | isolated | 2 | dot  | 380,200\n"
+    "ب | final    | 1 | body | 700,-300 690,-60 500,0 200,0 60,-40 40,-200\n"
+    "ب | final    | 2 | dot  | 380,200\n"
+    "ت | isolated | 1 | body | 700,-300 690,-60 500,0 200,0 60,-40 40,-200\n"
+    "ت | isolated | 2 | dot  | 440,-320\n"
+    "ت | isolated | 3 | dot  | 320,-320\n";
+
+using Path = std::vector<StrokePoint>;
+
+const Path kBody{{700, -300}, {690, -60}, {500, 0}, {200, 0}, {60, -40}, {40, -200}};
+
+class WritingPageTest : public ::testing::Test {
+protected:
+    WritingPageTest()
+        : page(nullptr, StrokeTable::parse(kStrokes),
+               {LessonLetter{"ب", 2, "بَاءْ", "Bá", "Baa", "b.mp3"}, LessonLetter{"ت", 3, "تَاءْ", "Tá", "Taa", "t.mp3"}},
+               [this](const WrittenForm& written) { answers.push_back(written); })
+    {
+        page.resize(WritingPage::kExtent);
+        page.show();
+        // The page's keys are the window's shortcuts: they need it active.
+        page.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
+    }
+
+    // The path in the pad's pixels, densely, as a hand moves.
+    std::vector<QPointF> onPad(const Path& path) const
+    {
+        std::vector<QPointF> points;
+        for (const StrokePoint& p : resampled(path, 60))
+            points.push_back(page.pad()->toPad(p));
+        return points;
+    }
+
+    void mouseStroke(const Path& path)
+    {
+        const std::vector<QPointF> points = onPad(path);
+        const auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, page.pad()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(page.pad(), &event);
+        };
+        send(QEvent::MouseButtonPress, points.front(), Qt::LeftButton);
+        for (const QPointF& at : points)
+            send(QEvent::MouseMove, at, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, points.back(), Qt::NoButton);
+    }
+
+    void penStroke(const Path& path, double pressure)
+    {
+        static const QPointingDevice pen(QStringLiteral("test pen"), 7, QInputDevice::DeviceType::Stylus,
+                                         QPointingDevice::PointerType::Pen,
+                                         QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+        const std::vector<QPointF> points = onPad(path);
+        const auto send = [this](QEvent::Type type, QPointF at, double pressure) {
+            QTabletEvent event(type, &pen, at, page.pad()->mapToGlobal(at), pressure, 0, 0, 0, 0, 0, Qt::NoModifier,
+                               Qt::LeftButton, type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton);
+            QApplication::sendEvent(page.pad(), &event);
+        };
+        send(QEvent::TabletPress, points.front(), pressure);
+        for (const QPointF& at : points)
+            send(QEvent::TabletMove, at, pressure);
+        send(QEvent::TabletRelease, points.back(), 0);
+    }
+
+    void fingerStroke(const Path& path)
+    {
+        static QPointingDevice* finger = QTest::createTouchDevice();
+        const std::vector<QPointF> points = onPad(path);
+        QTest::touchEvent(page.pad(), finger).press(0, points.front().toPoint(), page.pad());
+        for (const QPointF& at : points)
+            QTest::touchEvent(page.pad(), finger).move(0, at.toPoint(), page.pad());
+        QTest::touchEvent(page.pad(), finger).release(0, points.back().toPoint(), page.pad());
+    }
+
+    void tapAt(StrokePoint p) { mouseStroke({p}); }
+
+    QString feedback() const { return page.findChild<QLabel*>("WritingFeedback")->text(); }
+    QString stepLine() const { return page.findChild<QLabel*>("WritingStep")->text(); }
+    std::size_t kept() const { return page.session().writing()->done().size(); }
+
+    std::vector<WrittenForm> answers;
+    WritingPage page;
+};
+
+TEST_F(WritingPageTest, TracedWithTheMouseThenWrittenFromMemoryIsOneAnswer)
+{
+    EXPECT_EQ(page.session().letter(), "ب");
+    EXPECT_EQ(page.session().step(), WritingStep::Watch);
+    EXPECT_TRUE(page.pad()->animating());
+    EXPECT_TRUE(stepLine().startsWith("Watch how")) << stepLine().toStdString();
+    // The forms the letter has, and no more.
+    EXPECT_TRUE(page.findChild<QPushButton*>("WritingForm2")->isVisible());
+    EXPECT_FALSE(page.findChild<QPushButton*>("WritingForm3")->isVisible());
+
+    // Writing while it is shown stops the showing and starts the tracing.
+    mouseStroke(kBody);
+    EXPECT_FALSE(page.pad()->animating());
+    EXPECT_EQ(page.session().step(), WritingStep::Trace);
+    EXPECT_EQ(feedback(), "Right.");
+    EXPECT_EQ(kept(), 1u);
+
+    tapAt({380, 200});
+    EXPECT_EQ(page.session().step(), WritingStep::FromMemory);
+    EXPECT_EQ(feedback(), "Traced right. Now from memory.");
+    EXPECT_TRUE(stepLine().startsWith("Now write")) << stepLine().toStdString();
+    EXPECT_TRUE(answers.empty());
+
+    // From memory, begun at the wrong end: told, and that stroke written out again.
+    mouseStroke(Path(kBody.rbegin(), kBody.rend()));
+    EXPECT_EQ(feedback(), "Start at the right");
+    EXPECT_TRUE(page.pad()->animating());
+    EXPECT_EQ(kept(), 0u);
+    mouseStroke(kBody);
+    tapAt({380, 200});
+    EXPECT_EQ(page.session().step(), WritingStep::Done);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].item, "ب isolated");
+    EXPECT_FALSE(answers[0].right);
+
+    // A button's key presses it as a click would, shown pressed a moment.
+    QTest::keyClick(&page, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.session().formIndex() == 1; }, 2000));
+    EXPECT_EQ(page.session().step(), WritingStep::Watch);
+}
+
+TEST_F(WritingPageTest, PenAndFingerWriteLikeTheMouse)
+{
+    page.session();
+    penStroke(kBody, 0.8);
+    EXPECT_EQ(feedback(), "Right.");
+    EXPECT_EQ(kept(), 1u);
+    // A dot first, with a finger: the order is wrong.
+    page.chooseLetter("ت");
+    fingerStroke({{440, -320}, {444, -318}});
+    EXPECT_EQ(feedback(), "The dots come last");
+    fingerStroke(kBody);
+    EXPECT_EQ(feedback(), "Right.");
+    // ت's two dots in either order.
+    penStroke({{320, -320}}, 0.5);
+    penStroke({{440, -320}}, 0.5);
+    EXPECT_EQ(page.session().step(), WritingStep::FromMemory);
+}
+
+TEST_F(WritingPageTest, KeysUndoClearAndShowAgain)
+{
+    mouseStroke(kBody);
+    ASSERT_EQ(kept(), 1u);
+    QTest::keyClick(&page, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return kept() == 0; }, 2000));
+    mouseStroke(kBody);
+    ASSERT_EQ(kept(), 1u);
+    QTest::keyClick(&page, Qt::Key_Delete);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return kept() == 0; }, 2000));
+    EXPECT_EQ(page.session().step(), WritingStep::Trace);
+    QTest::keyClick(&page, Qt::Key_F5);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.session().step() == WritingStep::Watch; }, 2000));
+    EXPECT_TRUE(page.pad()->animating());
+    // The showing ends, and the tracing is next.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !page.pad()->animating(); }, 10000));
+    EXPECT_EQ(page.session().step(), WritingStep::Trace);
+}
+
+TEST_F(WritingPageTest, FollowsTheLetterPageSeenLastUnlessMidForm)
+{
+    page.hide();
+    page.followLetter("ت");
+    page.show();
+    EXPECT_EQ(page.session().letter(), "ت");
+    // With a stroke kept, the learner's form stays.
+    mouseStroke(kBody);
+    page.hide();
+    page.followLetter("ب");
+    page.show();
+    EXPECT_EQ(page.session().letter(), "ت");
+    EXPECT_TRUE(page.findChild<QAbstractButton*>("WritingLetter3")->isChecked());
+}
+
+}  // namespace
+}  // namespace lesson

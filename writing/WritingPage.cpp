@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "writing/WritingPage.h"
+
+#include "writing/FormGlyph.h"
+#include "writing/WritingPad.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lesson {
+
+namespace {
+
+QString text(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QFont naskh(int pixelSize)
+{
+    QFont font(QStringLiteral("Noto Naskh Arabic"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QString formCaption(LetterForm form)
+{
+    switch (form) {
+    case LetterForm::Isolated:
+        return WritingPage::tr("Alone");
+    case LetterForm::Initial:
+        return WritingPage::tr("At the start");
+    case LetterForm::Medial:
+        return WritingPage::tr("In the middle");
+    case LetterForm::Final:
+        return WritingPage::tr("At the end");
+    }
+    return {};
+}
+
+// The form with the tatweel where it joins, so that a button shows it as a
+// learner sees it in a word.
+QString formShown(const std::string& letter, LetterForm form)
+{
+    const QString kashida(QChar(0x0640));
+    const bool before = form == LetterForm::Medial || form == LetterForm::Final;
+    const bool after = form == LetterForm::Initial || form == LetterForm::Medial;
+    return (before ? kashida : QString()) + text(letter) + (after ? kashida : QString());
+}
+
+QString startAt(StartSide side)
+{
+    switch (side) {
+    case StartSide::Right:
+        return WritingPage::tr("Start at the right");
+    case StartSide::Left:
+        return WritingPage::tr("Start at the left");
+    case StartSide::Top:
+        return WritingPage::tr("Start at the top");
+    case StartSide::Bottom:
+        return WritingPage::tr("Start at the bottom");
+    }
+    return {};
+}
+
+QString verdictText(const StrokeResult& result, const FormStrokes& form)
+{
+    switch (result.verdict) {
+    case StrokeVerdict::Right:
+        return WritingPage::tr("Right.");
+    case StrokeVerdict::StartElsewhere:
+    case StrokeVerdict::Reversed:
+        return startAt(startSide(form.strokes.at(std::size_t(result.stroke))));
+    case StrokeVerdict::OffShape:
+        return WritingPage::tr("Follow the curve");
+    case StrokeVerdict::DotsComeLast:
+        return WritingPage::tr("The dots come last");
+    case StrokeVerdict::DotDue:
+        return WritingPage::tr("Now the dot: a tap in its place");
+    case StrokeVerdict::DotMisplaced:
+        return WritingPage::tr("Put the dot in its place");
+    }
+    return {};
+}
+
+}  // namespace
+
+WritingPage::WritingPage(QWidget* parent, StrokeTable table, std::vector<LessonLetter> letters,
+                         WritingSession::AnswerSink answers)
+    : QWidget(parent), m_table(std::move(table)), m_letters(std::move(letters)),
+      m_session(m_table, [] { return QDateTime::currentMSecsSinceEpoch(); }, std::move(answers))
+{
+    setObjectName(QStringLiteral("WritingPage"));
+    setAccessibleName(tr("Writing"));
+    const bool hungarian = QLocale().language() == QLocale::Hungarian;
+
+    auto* column = new QVBoxLayout(this);
+    // The top strip is left to the window's guidance line.
+    column->setContentsMargins(16, 40, 16, 8);
+
+    // The letters in the alphabet's order, read from the right as Arabic is.
+    auto* strip = new QHBoxLayout;
+    strip->setDirection(QBoxLayout::RightToLeft);
+    strip->setSpacing(2);
+    m_letterButtons = new QButtonGroup(this);
+    const std::vector<std::string> taught = m_session.letters();
+    for (const LessonLetter& letter : m_letters) {
+        if (std::find(taught.begin(), taught.end(), letter.letter) == taught.end())
+            continue;
+        auto* button = new QToolButton(this);
+        button->setText(text(letter.letter));
+        button->setFont(naskh(22));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setMinimumSize(28, 36);
+        button->setAccessibleName(text(hungarian ? letter.hungarian : letter.latin));
+        button->setObjectName(QStringLiteral("WritingLetter%1").arg(letter.number));
+        m_letterButtons->addButton(button, letter.number);
+        strip->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, l = letter.letter] { chooseLetter(l); });
+    }
+    strip->addStretch();
+    column->addLayout(strip);
+
+    auto* formRow = new QHBoxLayout;
+    m_formButtons = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(this);
+        button->setCheckable(true);
+        button->setObjectName(QStringLiteral("WritingForm%1").arg(i + 1));
+        m_formButtons->addButton(button, i);
+        m_forms.push_back(button);
+        formRow->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, i] { chooseForm(std::size_t(i)); });
+    }
+    formRow->addStretch();
+    column->addLayout(formRow);
+
+    m_step = new QLabel(this);
+    m_step->setObjectName(QStringLiteral("WritingStep"));
+    m_step->setWordWrap(true);
+    QFont bold = m_step->font();
+    bold.setBold(true);
+    m_step->setFont(bold);
+    column->addWidget(m_step);
+
+    auto* middle = new QHBoxLayout;
+    m_pad = new WritingPad(this);
+    m_pad->setObjectName(QStringLiteral("WritingPad"));
+    m_pad->setAccessibleName(tr("Writing pad"));
+    middle->addWidget(m_pad, 1);
+    auto* buttons = new QVBoxLayout;
+    const auto button = [this, buttons](const QString& caption, const QString& name, const QKeySequence& keys,
+                                        void (WritingPage::*act)()) {
+        auto* b = new QPushButton(caption + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
+                                      QStringLiteral(")"),
+                                  this);
+        b->setObjectName(name);
+        b->setShortcut(keys);
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, act);
+        return b;
+    };
+    m_watch = button(tr("Watch again"), QStringLiteral("WritingWatch"), QKeySequence(Qt::Key_F5), &WritingPage::watchAgain);
+    m_undo = button(tr("Undo"), QStringLiteral("WritingUndo"), QKeySequence::Undo, &WritingPage::undo);
+    m_clear = button(tr("Clear"), QStringLiteral("WritingClear"), QKeySequence(Qt::Key_Delete), &WritingPage::clear);
+    m_next = button(tr("Next form"), QStringLiteral("WritingNext"), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                    &WritingPage::nextForm);
+    buttons->addStretch();
+    middle->addLayout(buttons);
+    column->addLayout(middle, 1);
+
+    m_feedback = new QLabel(this);
+    m_feedback->setObjectName(QStringLiteral("WritingFeedback"));
+    m_feedback->setMinimumHeight(28);
+    column->addWidget(m_feedback);
+
+    connect(m_pad, &WritingPad::strokeDrawn, this, &WritingPage::strokeDrawn);
+    connect(m_pad, &WritingPad::animationFinished, this, [this] {
+        if (m_session.step() == WritingStep::Watch)
+            m_session.startTracing();
+        showStep();
+    });
+
+    if (!taught.empty())
+        chooseLetter(taught.front());
+}
+
+WritingPage::~WritingPage() = default;
+
+bool WritingPage::midForm() const
+{
+    const FormWriting* writing = m_session.writing();
+    return writing && !writing->done().empty() && m_session.step() != WritingStep::Done;
+}
+
+void WritingPage::followLetter(const std::string& letter)
+{
+    m_followed = letter;
+}
+
+void WritingPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_followed.empty() && m_followed != m_session.letter() && !midForm())
+        chooseLetter(m_followed);
+    m_followed.clear();
+}
+
+void WritingPage::chooseLetter(const std::string& letter)
+{
+    if (!m_session.chooseLetter(letter))
+        return;
+    for (const LessonLetter& l : m_letters) {
+        if (l.letter == letter) {
+            if (QAbstractButton* b = m_letterButtons->button(l.number))
+                b->setChecked(true);
+        }
+    }
+    for (std::size_t i = 0; i < m_forms.size(); ++i) {
+        const bool has = i < m_session.forms().size();
+        m_forms[i]->setVisible(has);
+        if (has) {
+            const LetterForm form = m_session.forms()[i];
+            m_forms[i]->setText(formCaption(form) + QStringLiteral("  ") + formShown(letter, form));
+            m_forms[i]->setAccessibleName(formCaption(form));
+        }
+    }
+    showForm();
+}
+
+void WritingPage::chooseForm(std::size_t index)
+{
+    m_session.chooseForm(index);
+    showForm();
+}
+
+void WritingPage::showForm()
+{
+    const FormStrokes* strokes = m_session.strokes();
+    if (!strokes)
+        return;
+    if (m_session.formIndex() < m_forms.size())
+        m_forms[m_session.formIndex()]->setChecked(true);
+    m_pad->setForm(formOutline(strokes->letter, strokes->form), strokes->strokes);
+    m_feedback->clear();
+    showStep();
+    if (m_session.step() == WritingStep::Watch)
+        m_pad->animate(strokes->strokes);
+}
+
+void WritingPage::showStep()
+{
+    const WritingStep step = m_session.step();
+    const QString letter = formShown(m_session.letter(), m_session.forms().at(m_session.formIndex()));
+    QString what;
+    switch (step) {
+    case WritingStep::Watch:
+        what = tr("Watch how %1 is written, stroke by stroke. Then trace it.").arg(letter);
+        break;
+    case WritingStep::Trace:
+        what = tr("Trace %1 over the grey letter. Begin at the green dot.").arg(letter);
+        break;
+    case WritingStep::FromMemory:
+        what = tr("Now write %1 from memory, in the box.").arg(letter);
+        break;
+    case WritingStep::Done:
+        what = m_session.writing() && m_session.writing()->mistakes() == 0
+                   ? tr("%1 written right from memory!").arg(letter)
+                   : tr("%1 written, with some help. It comes back for practice.").arg(letter);
+        break;
+    }
+    m_step->setText(what);
+    m_pad->setAccessibleDescription(what);
+    m_pad->setFormShown(step == WritingStep::Watch || step == WritingStep::Trace);
+    m_undo->setEnabled(step == WritingStep::Trace || step == WritingStep::FromMemory);
+    m_clear->setEnabled(m_undo->isEnabled());
+    m_next->setEnabled(m_session.formIndex() + 1 < m_session.forms().size());
+    showDueStart();
+}
+
+void WritingPage::showDueStart()
+{
+    const FormWriting* writing = m_session.writing();
+    const bool hinted = m_session.step() == WritingStep::Trace && writing && writing->due() >= 0;
+    m_pad->setStartHint(hinted ? std::optional(writing->form().strokes[std::size_t(writing->due())].points.front())
+                               : std::nullopt);
+}
+
+std::vector<ReferenceStroke> WritingPage::inLearnersFrame(const std::vector<ReferenceStroke>& strokes) const
+{
+    std::vector<ReferenceStroke> shown = strokes;
+    if (const FormWriting* writing = m_session.writing()) {
+        for (ReferenceStroke& stroke : shown) {
+            for (StrokePoint& p : stroke.points)
+                p = writing->toLearner(p);
+        }
+    }
+    return shown;
+}
+
+void WritingPage::strokeDrawn(const std::vector<StrokePoint>& points)
+{
+    const WritingStep before = m_session.step();
+    if (before == WritingStep::Done) {
+        m_pad->fadeLastStroke();
+        return;
+    }
+    const StrokeOutcome outcome = m_session.add(points);
+    const FormWriting* writing = m_session.writing();
+    const FormStrokes& form = writing->form();
+    if (outcome.result.verdict != StrokeVerdict::Right) {
+        m_pad->fadeLastStroke();
+        say(verdictText(outcome.result, form));
+        // The stroke that was due, written out again where the learner writes.
+        m_pad->animate(inLearnersFrame({form.strokes.at(std::size_t(outcome.result.stroke))}));
+        showDueStart();
+        return;
+    }
+    m_pad->keepLastStroke();
+    say(verdictText(outcome.result, form));
+    if (outcome.finished == WritingStep::Trace) {
+        m_pad->clearInk();
+        say(tr("Traced right. Now from memory."));
+    }
+    showStep();
+}
+
+void WritingPage::say(const QString& text)
+{
+    m_feedback->setText(text);
+    m_feedback->setAccessibleName(text);
+}
+
+void WritingPage::watchAgain()
+{
+    // Watching again starts the form over: a form written from memory after
+    // seeing it again was not written from memory.
+    const FormStrokes* strokes = m_session.strokes();
+    if (!strokes)
+        return;
+    m_session.watchAgain();
+    m_pad->clearInk();
+    m_feedback->clear();
+    showStep();
+    m_pad->animate(strokes->strokes);
+}
+
+void WritingPage::undo()
+{
+    const FormWriting* writing = m_session.writing();
+    if (!writing || writing->done().empty())
+        return;
+    m_session.undo();
+    m_pad->dropKeptStroke();
+    m_feedback->clear();
+    showDueStart();
+}
+
+void WritingPage::clear()
+{
+    m_session.clear();
+    m_pad->clearInk();
+    m_feedback->clear();
+    showDueStart();
+}
+
+void WritingPage::nextForm()
+{
+    if (m_session.nextForm())
+        showForm();
+}
+
+}  // namespace lesson
