@@ -29,6 +29,9 @@ constexpr double kReach = 40;
 constexpr double kLeastCoverage = 0.9;
 // How far the first point may lie from where the letter is begun.
 constexpr double kStartSlack = 60;
+// The stroke that joins a letter to the one before it runs along the
+// baseline, its middle some forty units above it.
+constexpr double kJoinBand = 100;
 
 bool joinedBefore(LetterForm form)
 {
@@ -40,13 +43,14 @@ bool isOneOf(std::string_view letter, std::initializer_list<std::string_view> le
     return std::find(letters.begin(), letters.end(), letter) != letters.end();
 }
 
-// Where Naskh begins a body: most letters at their right-hand end; an
+// Where Naskh begins a body: most letters at their right-hand end, or, when
+// joined on the right, where the join comes in along the baseline; an
 // upright, and د ذ ر ز, at the top; the heads of ع غ at the tip on top,
 // those of ج ح خ at the hook on their left; joined kāf, its top stroke
 // written apart, at the corner where that stroke meets the body; the loops
 // of ص ض ط ظ م, when nothing joins them from the right, where the loop's
 // line meets the rest of the letter or ends.
-enum class Begin { RightEnd, Top, TopEnd, Hook, KafCorner, LoopJoint };
+enum class Begin { RightEnd, Join, Top, TopEnd, Hook, KafCorner, LoopJoint };
 
 Begin beginOf(std::string_view letter, LetterForm form)
 {
@@ -62,7 +66,7 @@ Begin beginOf(std::string_view letter, LetterForm form)
         return Begin::Hook;
     if (alone && isOneOf(letter, {"ص", "ض", "ط", "ظ", "م"}))
         return Begin::LoopJoint;
-    return Begin::RightEnd;
+    return alone ? Begin::RightEnd : Begin::Join;
 }
 
 double distance(QPointF a, QPointF b)
@@ -73,6 +77,14 @@ double distance(QPointF a, QPointF b)
 bool near(QPointF start, const std::vector<QPointF>& points)
 {
     return std::any_of(points.begin(), points.end(), [&](QPointF p) { return distance(start, p) <= kStartSlack; });
+}
+
+// " (at x,y)": where the teacher should move the start to.
+std::string at(const std::vector<QPointF>& points)
+{
+    return points.empty() ? std::string(" (no such place)")
+                          : " (at " + std::to_string(int(points.front().x())) + "," +
+                                std::to_string(int(points.front().y())) + ")";
 }
 
 QPointF pointOf(const StrokePoint& p)
@@ -150,9 +162,20 @@ Check check(const FormStrokes& form)
         if (start.x() < body.bounds.right() - kStartSlack)
             fault("the body begins " + std::to_string(int(body.bounds.right() - start.x())) + " left of its right end");
         break;
+    case Begin::Join: {
+        std::vector<QPointF> band = inkUnits;
+        std::erase_if(band, [](QPointF p) { return p.y() < -kJoinBand || p.y() > kJoinBand / 4; });
+        const std::vector<QPointF> join = highest(band, [](QPointF a, QPointF b) { return a.x() > b.x(); });
+        if (!near(start, join))
+            fault("the body does not begin where the join comes in" + at(join));
+        break;
+    }
     case Begin::Top:
-        if (!near(start, highest(inkUnits, [](QPointF a, QPointF b) { return a.y() < b.y(); })))
-            fault("the body does not begin at its top");
+    {
+        const std::vector<QPointF> top = highest(inkUnits, [](QPointF a, QPointF b) { return a.y() < b.y(); });
+        if (!near(start, top))
+            fault("the body does not begin at its top" + at(top));
+    }
         break;
     case Begin::TopEnd:
         if (!near(start, highest(ends, [](QPointF a, QPointF b) { return a.y() < b.y(); })))
@@ -267,6 +290,9 @@ const Spoilt kSpoilt[] = {
          p.insert(p.begin(), *std::max_element(p.begin(), p.begin() + 8, [](auto a, auto b) { return a.x < b.x; }));
      },
      "head's hook"},
+    {"the join left out", "ع", LetterForm::Final,
+     [](FormStrokes& f) { f.strokes[0].points.erase(f.strokes[0].points.begin(), f.strokes[0].points.begin() + 3); },
+     "where the join comes in"},
     {"the dots before the body", "ب", LetterForm::Medial,
      [](FormStrokes& f) { std::rotate(f.strokes.begin(), f.strokes.end() - 1, f.strokes.end()); }, "no body"},
 };

@@ -44,6 +44,9 @@ constexpr double kWhisker = 56;
 // points may lie, so that an animation through them follows the ink.
 constexpr double kTolerance = 4;
 constexpr double kLongestStep = 60;
+// The stroke that joins a letter to the one before it runs along the
+// baseline, its middle some forty units above it.
+constexpr double kJoinBand = 100;
 
 using Pixel = QPoint;
 
@@ -562,7 +565,20 @@ FormStrokes draft(std::string_view letter, LetterForm form)
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    const int start = pickStart(graph, startOf(letter, form), rightmost, (top + bottom) / 2.0);
+    int start = pickStart(graph, startOf(letter, form), rightmost, (top + bottom) / 2.0);
+    // A form joined on its right is begun where the join comes in, even
+    // where a tail reaches further right (final ع).
+    if ((form == LetterForm::Medial || form == LetterForm::Final) && startOf(letter, form) == Start::RightEnd) {
+        int join = -1;
+        for (std::size_t n = 0; n < graph.nodes.size(); ++n) {
+            const QPointF at = raster.unitsOf(graph.nodes[n]);
+            if (graph.degree(int(n)) == 1 && at.y() > -kJoinBand && at.y() < kJoinBand / 4 &&
+                (join < 0 || graph.nodes[n].x() > graph.nodes[std::size_t(join)].x()))
+                join = int(n);
+        }
+        if (join >= 0)
+            start = join;
+    }
     // The pen ends at the end farthest along the ink from where it began.
     const std::vector<double> fromStart = distancesTo(graph, start);
     int end = -1;
