@@ -29,9 +29,6 @@ constexpr double kReach = 40;
 constexpr double kLeastCoverage = 0.9;
 // How far the first point may lie from where the letter is begun.
 constexpr double kStartSlack = 60;
-// The stroke that joins a letter to the one before it runs along the
-// baseline, its middle some forty units above it.
-constexpr double kJoinBand = 100;
 
 bool joinedBefore(LetterForm form)
 {

@@ -50,6 +50,11 @@ private:
     std::vector<std::uint8_t> m_pixels;
 };
 
+// The stroke that joins a letter to the one before it runs along the
+// baseline, its middle some forty units above it: a join lies between
+// kJoinBand above the baseline and a quarter of that below it.
+constexpr double kJoinBand = 100;
+
 // What a separate piece of a form's ink is in writing.
 enum class InkRole {
     Body,  // the largest piece: the letter's main line

@@ -44,9 +44,6 @@ constexpr double kWhisker = 56;
 // points may lie, so that an animation through them follows the ink.
 constexpr double kTolerance = 4;
 constexpr double kLongestStep = 60;
-// The stroke that joins a letter to the one before it runs along the
-// baseline, its middle some forty units above it.
-constexpr double kJoinBand = 100;
 
 using Pixel = QPoint;
 
@@ -624,7 +621,10 @@ constexpr std::string_view kHeader = R"(# SPDX-License-Identifier: GPL-3.0-or-la
 #
 # Drafted from the face by tools/make_stroke_table (its skeleton traced from
 # the body's right-hand end), then reviewed by a teacher on the tool's sheets
-# and corrected by hand where the draft and Naskh disagree. Drafting again
+# and corrected by hand where the draft and Naskh disagree: ه alone begun at
+# its ear, ه initial traced as one line through both its eyes, final و begun
+# at its join, and joined ص ض ط ظ running along the baseline to the loop's
+# joint and closing the loop from there, as they do alone. Drafting again
 # drops those corrections.
 # letter | form | stroke | kind | points
 )";
