@@ -35,8 +35,6 @@ using namespace lesson;
 
 namespace {
 
-
-
 // Branches of the skeleton shorter than this are the thinning's whiskers at
 // a thick stroke's end, not strokes.
 constexpr double kWhisker = 56;
@@ -49,6 +47,10 @@ using Pixel = QPoint;
 
 struct PixelLess {
     bool operator()(QPoint a, QPoint b) const { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); }
+    bool operator()(const std::pair<QPoint, QPoint>& a, const std::pair<QPoint, QPoint>& b) const
+    {
+        return a.first != b.first ? (*this)(a.first, b.first) : (*this)(a.second, b.second);
+    }
 };
 
 // The skeleton as a graph: nodes where lines end or meet, edges the pixel
@@ -138,13 +140,8 @@ Graph graphOf(const GlyphRaster& skeleton)
             }
         }
     }
-    std::set<std::pair<Pixel, Pixel>, bool (*)(const std::pair<Pixel, Pixel>&, const std::pair<Pixel, Pixel>&)>
-        walked([](const std::pair<Pixel, Pixel>& a, const std::pair<Pixel, Pixel>& b) {
-            PixelLess less;
-            if (a.first != b.first)
-                return less(a.first, b.first);
-            return less(a.second, b.second);
-        });
+    // Steps out of a node already walked, so that no edge is walked twice.
+    std::set<std::pair<Pixel, Pixel>, PixelLess> walked;
     std::set<Pixel, PixelLess> onEdge;
     auto walk = [&](Pixel start, Pixel next) {
         Edge edge;
@@ -168,7 +165,7 @@ Graph graphOf(const GlyphRaster& skeleton)
             here = step;
         }
         if (!nodeOf.count(here))
-            return;  // a dead end that is no node: cannot happen on a clean skeleton
+            return;  // a line ending where no node is: only a thinning's stray pixel
         edge.pixels.push_back(here);
         edge.to = nodeOf.at(here);
         walked.insert({here, previous});
@@ -629,8 +626,10 @@ constexpr std::string_view kHeader = R"(# SPDX-License-Identifier: GPL-3.0-or-la
 # letter | form | stroke | kind | points
 )";
 
-void writeDraft(const char* path)
+// False when some form could not be drafted; the others are written.
+bool writeDraft(const char* path)
 {
+    bool whole = true;
     std::ostringstream out;
     out << kHeader;
     for (const std::string_view letter : alphabet()) {
@@ -639,8 +638,8 @@ void writeDraft(const char* path)
             try {
                 strokes = draft(letter, form);
             } catch (const std::exception& error) {
-                std::fprintf(stderr, "%s %s: %s\n", std::string(letter).c_str(), std::string(formName(form)).c_str(),
-                             error.what());
+                std::fprintf(stderr, "make_stroke_table: %s: %s\n", writingItem(letter, form).c_str(), error.what());
+                whole = false;
                 continue;
             }
             for (std::size_t i = 0; i < strokes.strokes.size(); ++i) {
@@ -653,6 +652,7 @@ void writeDraft(const char* path)
         }
     }
     std::ofstream(path) << out.str();
+    return whole;
 }
 
 void drawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour)
@@ -761,8 +761,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     try {
         if (argc == 3 && std::string_view(argv[1]) == "draft") {
-            writeDraft(argv[2]);
-            return 0;
+            return writeDraft(argv[2]) ? 0 : 1;
         }
         if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "sheets") {
             std::vector<std::string_view> letters = alphabet();
