@@ -617,8 +617,9 @@ constexpr std::string_view kHeader = R"(# SPDX-License-Identifier: GPL-3.0-or-la
 #         right, y downwards: ink above the baseline has y below 0.
 #
 # Drafted from the face by tools/make_stroke_table (its skeleton traced from
-# the body's right-hand end), then reviewed by a teacher on the tool's sheets
-# and corrected by hand where the draft and Naskh disagree: ه alone begun at
+# the body's right-hand end), then reviewed on the tool's sheets against how
+# Naskh is taught (a teacher's review is still to come) and corrected by hand
+# where the draft and Naskh disagree: ه alone begun at
 # its ear, ه initial traced as one line through both its eyes, final و begun
 # at its join, and joined ص ض ط ظ running along the baseline to the loop's
 # joint and closing the loop from there, as they do alone. Drafting again
