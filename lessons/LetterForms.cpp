@@ -35,6 +35,14 @@ bool joinsOnLeft(std::string_view letter)
     return true;
 }
 
+const std::vector<std::string_view>& alphabet()
+{
+    static const std::vector<std::string_view> letters{"ا", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر",
+                                                       "ز", "س", "ش", "ص", "ض", "ط", "ظ", "ع", "غ", "ف",
+                                                       "ق", "ك", "ل", "م", "ن", "ه", "و", "ي"};
+    return letters;
+}
+
 std::vector<LetterForm> formsOf(std::string_view letter)
 {
     if (letter == "ء")

@@ -21,6 +21,10 @@ std::optional<LetterForm> formNamed(std::string_view name);
 // have no initial or medial form of their own.
 bool joinsOnLeft(std::string_view letter);
 
+// The twenty-eight letters of the alphabet in its order, each as written
+// alone: the letters whose forms the Writing page teaches.
+const std::vector<std::string_view>& alphabet();
+
 // The forms a letter has, in the order a learner meets them.
 std::vector<LetterForm> formsOf(std::string_view letter);
 
