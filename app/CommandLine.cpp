@@ -52,8 +52,10 @@ int printProgress(bool csv)
         try {
             const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
             store.forEachAnswer([&report](const Answer& answer) { report.add(answer); });
-            for (const auto& [item, box] : store.boxes())
-                report.addBox(item, box);
+            for (const char* boxed : {activity::letterPractice, activity::wordPractice, activity::writing}) {
+                for (const auto& [item, box] : store.boxes(boxed))
+                    report.addBox(boxed, item, box);
+            }
         } catch (const LessonError& error) {
             std::cerr << inLearnersLanguage(error) << "\n";
             return kCannotRead;

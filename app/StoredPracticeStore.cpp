@@ -11,40 +11,42 @@
 namespace lesson {
 namespace {
 
-using StoredItems = std::map<std::pair<Drill, std::string>, ItemHistory>;
+// What the store holds for the practice: the drills' items, and the
+// writing page's forms, which the grid shows beside them.
+struct StoredItems {
+    std::map<std::pair<Drill, std::string>, ItemHistory> drills;
+    std::map<std::string, ItemHistory> writing;
+};
+
+void count(ItemHistory& history, bool right)
+{
+    ++history.attempts;
+    history.right += right ? 1 : 0;
+    history.recent.push_back(right);
+    if (history.recent.size() > kRecentAnswers)
+        history.recent.erase(history.recent.begin());
+}
 
 // On the store's thread: every practice item as the store holds it.
 StoredItems readItems(const AnswerStore& store)
 {
     StoredItems items;
     store.forEachAnswer([&items](const Answer& answer) {
-        Drill drill = Drill::Letters;
-        if (answer.activity == activityOf(Drill::Words))
-            drill = Drill::Words;
-        else if (answer.activity != activityOf(Drill::Letters))
-            return;
-        ItemHistory& history = items[{drill, answer.item}];
-        ++history.attempts;
-        history.right += answer.right ? 1 : 0;
-        history.recent.push_back(answer.right);
-        if (history.recent.size() > kRecentAnswers)
-            history.recent.erase(history.recent.begin());
+        if (answer.activity == activityOf(Drill::Letters))
+            count(items.drills[{Drill::Letters, answer.item}], answer.right);
+        else if (answer.activity == activityOf(Drill::Words))
+            count(items.drills[{Drill::Words, answer.item}], answer.right);
+        else if (answer.activity == activity::writing)
+            count(items.writing[answer.item], answer.right);
     });
-    // A box is kept by item alone; an item's answers say which drill it is
-    // of. A box without any is a letter the dictation sent back to the
-    // first box before the practice ever asked it: the word drill's boxes
-    // come only with its answers.
-    for (const auto& [item, box] : store.boxes()) {
-        bool answered = false;
-        for (const Drill drill : {Drill::Letters, Drill::Words}) {
-            if (const auto found = items.find({drill, item}); found != items.end()) {
-                found->second.box = ReviewBox{box.box, dayOf(box.due)};
-                answered = true;
-            }
-        }
-        if (!answered)
-            items[{Drill::Letters, item}].box = ReviewBox{box.box, dayOf(box.due)};
+    // A box without answers is a letter the dictation sent back to the
+    // first box before the practice ever asked it.
+    for (const Drill drill : {Drill::Letters, Drill::Words}) {
+        for (const auto& [item, box] : store.boxes(activityOf(drill)))
+            items.drills[{drill, item}].box = ReviewBox{box.box, dayOf(box.due)};
     }
+    for (const auto& [item, box] : store.boxes(activity::writing))
+        items.writing[item].box = ReviewBox{box.box, dayOf(box.due)};
     return items;
 }
 
@@ -89,8 +91,10 @@ void StoredPracticeStore::load(std::function<void()> loaded)
                             [this, loaded = std::move(loaded)](std::optional<StoredItems> stored) {
                                 if (stored) {
                                     MemoryPracticeStore memory;
-                                    for (auto& [key, history] : *stored)
+                                    for (auto& [key, history] : stored->drills)
                                         memory.restore(key.first, key.second, std::move(history));
+                                    for (auto& [item, history] : stored->writing)
+                                        memory.restoreWriting(item, std::move(history));
                                     // Each waiting answer builds on the box the
                                     // store held, on the day it was given.
                                     for (Given& given : m_waiting) {
@@ -125,6 +129,11 @@ ItemHistory StoredPracticeStore::history(Drill drill, const std::string& item) c
     return m_memory.history(drill, item);
 }
 
+ItemHistory StoredPracticeStore::writingHistory(const std::string& item) const
+{
+    return m_memory.writingHistory(item);
+}
+
 void StoredPracticeStore::save(const PracticeAnswer& answer, const ReviewBox& box)
 {
     m_memory.save(answer, box);
@@ -150,7 +159,7 @@ void StoredPracticeStore::record(const Given& given)
 {
     const PracticeAnswer& answer = given.answer;
     if (!given.answered) {
-        m_log.placeBox(answer.item, LeitnerBox{given.box.box, startOfDay(given.box.due)});
+        m_log.placeBox(activityOf(answer.drill), answer.item, LeitnerBox{given.box.box, startOfDay(given.box.due)});
         return;
     }
     m_log.record(Answer{given.at, activityOf(answer.drill), answer.item, answer.written, answer.right,

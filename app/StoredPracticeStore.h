@@ -44,6 +44,8 @@ public:
 
     std::optional<ReviewBox> box(Drill drill, const std::string& item) const override;
     ItemHistory history(Drill drill, const std::string& item) const override;
+    // As the store held it when read: the writing page keeps its own.
+    ItemHistory writingHistory(const std::string& item) const override;
     // Before the store has been read, an answer's box is a guess (the item's
     // stored box is not known yet): the answer waits here, and goes to the
     // store once read, with the box that follows from the stored one.

@@ -197,8 +197,17 @@ PracticePage::PracticePage(QWidget* parent, PracticeContent content, const Progr
         auto* text = place(new QLabel(standingName(standing), this), QStringLiteral("Legend%1").arg(int(standing)),
                            {714, legendTop, 180, 22});
         text->setFont(boldFont(13));
-        legendTop += 24;
+        // Closer than the lines' own height would set them: six lines under
+        // the grid fill the page's height.
+        legendTop += 20;
     }
+    // The dots beside each letter, told apart from the colours.
+    auto* dot = place(new QLabel(QStringLiteral("\u25CF"), this), QStringLiteral("WritingSwatch"), {690, legendTop, 16, 22});
+    dot->setAlignment(Qt::AlignCenter);
+    dot->setStyleSheet(QStringLiteral("color: #0b3b3a;"));
+    auto* written = place(new QLabel(tr("a form written right"), this), QStringLiteral("WritingLegend"),
+                          {714, legendTop, 180, 22});
+    written->setFont(boldFont(13));
 
     setSkin({});
     m_advance.setSingleShot(true);
@@ -443,9 +452,12 @@ void PracticePage::playNextOfSequence()
 void PracticePage::refreshGrid()
 {
     std::vector<ItemHistory> histories;
-    for (const PracticeItem& letter : m_content.items(Drill::Letters))
+    std::vector<WritingStanding> writing;
+    for (const PracticeItem& letter : m_content.items(Drill::Letters)) {
         histories.push_back(m_store.history(Drill::Letters, letter.id));
-    m_grid->showHistories(histories);
+        writing.push_back(writingStandingOf(letter.id, m_store));
+    }
+    m_grid->showHistories(histories, writing);
 }
 
 void PracticePage::hideEvent(QHideEvent* event)

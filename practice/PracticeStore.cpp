@@ -26,6 +26,17 @@ void MemoryPracticeStore::save(const PracticeAnswer& answer, const ReviewBox& bo
         history.recent.erase(history.recent.begin());
 }
 
+ItemHistory MemoryPracticeStore::writingHistory(const std::string& item) const
+{
+    const auto found = m_writing.find(item);
+    return found == m_writing.end() ? ItemHistory{} : found->second;
+}
+
+void MemoryPracticeStore::restoreWriting(const std::string& item, ItemHistory history)
+{
+    m_writing[item] = std::move(history);
+}
+
 void MemoryPracticeStore::restore(Drill drill, const std::string& item, ItemHistory history)
 {
     m_items[{drill, item}] = std::move(history);

@@ -41,6 +41,9 @@ public:
     // Keeps the answer and the box it leaves its item in, both or neither.
     // Never throws: a store that cannot keep them tells the learner itself.
     virtual void save(const PracticeAnswer& answer, const ReviewBox& box) = 0;
+    // How the learner did writing one form of a letter (the writing page's
+    // item, writingItem()): the grid shows it beside the hearing.
+    virtual ItemHistory writingHistory(const std::string& item) const = 0;
 };
 
 // The store kept in memory only: a learner's session when the answer store
@@ -50,11 +53,14 @@ public:
     std::optional<ReviewBox> box(Drill drill, const std::string& item) const override;
     ItemHistory history(Drill drill, const std::string& item) const override;
     void save(const PracticeAnswer& answer, const ReviewBox& box) override;
+    ItemHistory writingHistory(const std::string& item) const override;
     // Puts back what an item's history was, as a store read it.
     void restore(Drill drill, const std::string& item, ItemHistory history);
+    void restoreWriting(const std::string& item, ItemHistory history);
 
 private:
     std::map<std::pair<Drill, std::string>, ItemHistory> m_items;
+    std::map<std::string, ItemHistory> m_writing;
 };
 
 }  // namespace lesson

@@ -2,6 +2,7 @@
 #include "practice/ProgressGrid.h"
 
 #include <QGridLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
@@ -35,6 +36,45 @@ QColor standingTextColour(Standing standing)
     return standing == Standing::Mastered ? QColor(Qt::white) : QColor(0x0b, 0x3b, 0x3a);
 }
 
+// A dot per form of the letter down the cell's right edge, where the letter
+// centred on the cell leaves room; filled for each form written right.
+class FormDots final : public QWidget {
+public:
+    static constexpr int kStep = 8;
+
+    explicit FormDots(QWidget* cell) : QWidget(cell)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(cell->width() - 10, 0, 7, cell->height());
+    }
+
+    void show(const WritingStanding& writing, const QColor& colour)
+    {
+        if (writing == m_writing && colour == m_colour)
+            return;
+        m_writing = writing;
+        m_colour = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(m_colour, 1));
+        const double top = (height() - double(kStep) * double(m_writing.forms)) / 2;
+        for (std::size_t i = 0; i < m_writing.forms; ++i) {
+            painter.setBrush(i < m_writing.written ? QBrush(m_colour) : QBrush(Qt::NoBrush));
+            painter.drawEllipse(QRectF(1, top + double(i) * kStep + 1.5, 5, 5));
+        }
+    }
+
+private:
+    WritingStanding m_writing;
+    QColor m_colour;
+};
+
 }  // namespace
 
 QColor standingColour(Standing standing)
@@ -55,7 +95,10 @@ QColor standingColour(Standing standing)
 }
 
 ProgressGrid::ProgressGrid(QWidget* parent, const std::vector<LessonLetter>& letters, std::vector<QString> names)
-    : QWidget(parent), m_names(std::move(names)), m_standings(letters.size(), Standing::NotPractised)
+    : QWidget(parent),
+      m_names(std::move(names)),
+      m_standings(letters.size(), Standing::NotPractised),
+      m_writing(letters.size())
 {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +117,7 @@ ProgressGrid::ProgressGrid(QWidget* parent, const std::vector<LessonLetter>& let
         layout->addWidget(cell, int(i) / kColumns, kColumns - 1 - int(i) % kColumns);
         connect(cell, &QPushButton::clicked, this, [this, i] { emit letterChosen(i); });
         m_cells.push_back(cell);
+        m_dots.push_back(new FormDots(cell));
     }
     // One sheet for every cell, a rule for each standing: a sheet of its own
     // on each cell was read and kept for each of them, and read again for
@@ -89,7 +133,7 @@ ProgressGrid::ProgressGrid(QWidget* parent, const std::vector<LessonLetter>& let
     showHistories(std::vector<ItemHistory>(letters.size()));
 }
 
-void ProgressGrid::showHistories(const std::vector<ItemHistory>& histories)
+void ProgressGrid::showHistories(const std::vector<ItemHistory>& histories, const std::vector<WritingStanding>& writing)
 {
     for (std::size_t i = 0; i < m_cells.size() && i < histories.size(); ++i) {
         const ItemHistory& history = histories[i];
@@ -116,6 +160,10 @@ void ProgressGrid::showHistories(const std::vector<ItemHistory>& histories)
                       .arg(history.box ? history.box->box : 1)
                       .arg(kBoxIntervals.size());
         }
+        m_writing[i] = i < writing.size() ? writing[i] : WritingStanding{};
+        static_cast<FormDots*>(m_dots[i])->show(m_writing[i], standingTextColour(standing));
+        if (m_writing[i].forms > 0)
+            tip += QStringLiteral("; ") + tr("writing: %1 of %2 forms written right").arg(m_writing[i].written).arg(m_writing[i].forms);
         cell->setToolTip(tip);
         cell->setAccessibleName(tr("%1: %2").arg(m_names[i], standingName(standing)));
         cell->setAccessibleDescription(tip + QLatin1Char('.') + QLatin1Char(' ') + tr("Press to practise this letter and its look-alikes."));

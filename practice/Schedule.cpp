@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Schedule.h"
 
+#include "lessons/LetterForms.h"
+
 #include <algorithm>
 
 namespace lesson {
@@ -55,6 +57,18 @@ std::vector<Scheduled> scheduled(const std::vector<PracticeItem>& items, const s
     for (const std::size_t item : pool)
         result.push_back({item, store.box(drill, items.at(item).id)});
     return result;
+}
+
+WritingStanding writingStandingOf(const std::string& letter, const PracticeStore& store)
+{
+    WritingStanding standing;
+    for (const LetterForm form : formsOf(letter)) {
+        ++standing.forms;
+        const ItemHistory history = store.writingHistory(writingItem(letter, form));
+        standing.tried += history.attempts > 0 ? 1 : 0;
+        standing.written += history.right > 0 ? 1 : 0;
+    }
+    return standing;
 }
 
 Standing standingOf(const ItemHistory& history)

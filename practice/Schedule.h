@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lesson {
@@ -40,5 +41,19 @@ inline constexpr Standing kStandings[] = {Standing::NotPractised, Standing::Most
 // answers among the recent ones: under 40 % mostly wrong, from 75 % mostly
 // right, mixed between.
 Standing standingOf(const ItemHistory& history);
+
+// How far the learner is with writing a letter: how many of its forms
+// (formsOf()) there are, how many were tried, and how many were written
+// right at least once. Once right is the mark a learner counts on: a form
+// missed again later is still one the hand has found, and the Leitner box
+// brings it back all the same.
+struct WritingStanding {
+    std::size_t forms = 0;
+    std::size_t tried = 0;
+    std::size_t written = 0;
+
+    bool operator==(const WritingStanding&) const = default;
+};
+WritingStanding writingStandingOf(const std::string& letter, const PracticeStore& store);
 
 }  // namespace lesson

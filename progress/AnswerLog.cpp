@@ -74,13 +74,13 @@ void AnswerLog::record(const Answer& answer, const std::optional<LeitnerBox>& bo
     });
 }
 
-void AnswerLog::placeBox(const std::string& item, const LeitnerBox& box)
+void AnswerLog::placeBox(const std::string& activity, const std::string& item, const LeitnerBox& box)
 {
-    onStoreThread([this, item, box](AnswerStore* store) {
+    onStoreThread([this, activity, item, box](AnswerStore* store) {
         if (!store)
             return;
         try {
-            store->placeBox(item, box);
+            store->placeBox(activity, item, box);
         } catch (const LessonError& error) {
             m_works = false;
             report(error);

@@ -41,8 +41,8 @@ public:
     void open();
     // One answer, with the item's new Leitner box when it has one.
     void record(const Answer& answer, const std::optional<LeitnerBox>& box = std::nullopt);
-    // An item's box, set without an answer to it.
-    void placeBox(const std::string& item, const LeitnerBox& box);
+    // An item's box in the activity, set without an answer to it.
+    void placeBox(const std::string& activity, const std::string& item, const LeitnerBox& box);
 
     // Runs `read` on the store's thread, then `then` on this log's thread
     // with its result, or with nothing when the store is not available.

@@ -17,25 +17,46 @@
 namespace lesson {
 namespace {
 
+// Version 3 kept a box by its item alone. Only the practice's two drills
+// kept boxes then, and an item's answers say which drill it belongs to. A box
+// with no answer from either is a letter the dictation sent back to the
+// letter drill before the drill ever asked it: the word drill's boxes only
+// ever came with its answers. An item answered in both drills (none is, as
+// the drills' items are letters and recordings) had its one box read by
+// both; each keeps a copy, so that the schedule the learner had stays as it
+// was. A report reads an older store through the same rule, unchanged.
+#define LESSON_BOXES_BY_ACTIVITY                                                                              \
+    "SELECT answered.activity AS activity, boxes.item AS item, boxes.box AS box, boxes.due AS due FROM boxes " \
+    "JOIN (SELECT DISTINCT activity, item FROM answers WHERE activity IN ('practice-letters', "               \
+    "'practice-words')) AS answered ON answered.item = boxes.item "                                           \
+    "UNION ALL SELECT 'practice-letters', item, box, due FROM boxes WHERE item NOT IN "                       \
+    "(SELECT item FROM answers WHERE activity IN ('practice-letters', 'practice-words'))"
+
 // Each step carries a store of version n to n + 1. A new store is made by
 // running them all from 0, so the path an old learner's file takes is the
 // path every test and every new store takes too.
-constexpr std::array<std::array<const char*, 3>, AnswerStore::kSchemaVersion> kMigrations{{
+constexpr std::array<std::array<const char*, 4>, AnswerStore::kSchemaVersion> kMigrations{{
     // 0 -> 1: the dictation's marks.
     {"CREATE TABLE answers (id INTEGER PRIMARY KEY, at INTEGER NOT NULL, activity TEXT NOT NULL, "
      "item TEXT NOT NULL, right INTEGER NOT NULL CHECK (right IN (0, 1)), ms_taken INTEGER NOT NULL)",
-     nullptr, nullptr},
+     nullptr, nullptr, nullptr},
     // 1 -> 2: the written answer beside each, the practice's Leitner boxes,
     // and an index for the questions asked about one item.
     {"ALTER TABLE answers ADD COLUMN written TEXT NOT NULL DEFAULT ''",
      "CREATE TABLE boxes (item TEXT PRIMARY KEY, box INTEGER NOT NULL, due INTEGER NOT NULL) WITHOUT ROWID",
-     "CREATE INDEX answers_by_item ON answers (item, at)"},
+     "CREATE INDEX answers_by_item ON answers (item, at)", nullptr},
     // 2 -> 3: what the learner typed (NULL where nothing was typed), and
     // each letter of it that stands against the word, in writing order.
     {"ALTER TABLE answers ADD COLUMN typed TEXT",
      "CREATE TABLE confusions (answer INTEGER NOT NULL REFERENCES answers (id), position INTEGER NOT NULL, "
      "heard TEXT NOT NULL, typed TEXT NOT NULL, PRIMARY KEY (answer, position)) WITHOUT ROWID",
-     nullptr},
+     nullptr, nullptr},
+    // 3 -> 4: each box under the activity that schedules it.
+    {"CREATE TABLE activity_boxes (activity TEXT NOT NULL, item TEXT NOT NULL, box INTEGER NOT NULL, "
+     "due INTEGER NOT NULL, PRIMARY KEY (activity, item)) WITHOUT ROWID",
+     "INSERT INTO activity_boxes (activity, item, box, due) " LESSON_BOXES_BY_ACTIVITY,
+     "DROP TABLE boxes",
+     "ALTER TABLE activity_boxes RENAME TO boxes"},
 }};
 
 // SQLite's result codes for a file that is not a database, or one whose
@@ -178,6 +199,8 @@ void AnswerStore::checkForReading()
             m_typed = QStringLiteral("NULL");
             m_hasConfusions = false;
         }
+        if (version < 4)
+            m_boxes = QStringLiteral("(" LESSON_BOXES_BY_ACTIVITY ")");
     } catch (const Failure& failure) {
         fail(ProgressTexts::cannotRead, failure.reason);
     }
@@ -247,7 +270,7 @@ void AnswerStore::prepareForWriting(std::int64_t now, const std::function<void(c
                                "VALUES (?, ?, ?, ?, ?, ?, ?)")))
             throw Failure(describeFailure(m_insertAnswer->lastError()), false);
         m_setBox = std::make_unique<QSqlQuery>(db);
-        if (!m_setBox->prepare(QStringLiteral("INSERT OR REPLACE INTO boxes (item, box, due) VALUES (?, ?, ?)")))
+        if (!m_setBox->prepare(QStringLiteral("INSERT OR REPLACE INTO boxes (activity, item, box, due) VALUES (?, ?, ?, ?)")))
             throw Failure(describeFailure(m_setBox->lastError()), false);
         m_insertConfusion = std::make_unique<QSqlQuery>(db);
         if (!m_insertConfusion->prepare(
@@ -313,9 +336,10 @@ void AnswerStore::record(const Answer& answer, const std::optional<LeitnerBox>& 
                 }
             }
             if (box) {
-                m_setBox->bindValue(0, fromUtf8(answer.item));
-                m_setBox->bindValue(1, box->box);
-                m_setBox->bindValue(2, qint64(box->due));
+                m_setBox->bindValue(0, fromUtf8(answer.activity));
+                m_setBox->bindValue(1, fromUtf8(answer.item));
+                m_setBox->bindValue(2, box->box);
+                m_setBox->bindValue(3, qint64(box->due));
                 execute(*m_setBox);
             }
             execute(control, QStringLiteral("COMMIT"));
@@ -328,28 +352,30 @@ void AnswerStore::record(const Answer& answer, const std::optional<LeitnerBox>& 
     }
 }
 
-void AnswerStore::placeBox(const std::string& item, const LeitnerBox& box)
+void AnswerStore::placeBox(const std::string& activity, const std::string& item, const LeitnerBox& box)
 {
     if (!m_setBox)
         fail(ProgressTexts::cannotSave, QStringLiteral("the file is open for reading only"));
     try {
         // One statement is a transaction of its own.
-        m_setBox->bindValue(0, fromUtf8(item));
-        m_setBox->bindValue(1, box.box);
-        m_setBox->bindValue(2, qint64(box.due));
+        m_setBox->bindValue(0, fromUtf8(activity));
+        m_setBox->bindValue(1, fromUtf8(item));
+        m_setBox->bindValue(2, box.box);
+        m_setBox->bindValue(3, qint64(box.due));
         execute(*m_setBox);
     } catch (const Failure& failure) {
         fail(ProgressTexts::cannotSave, failure.reason);
     }
 }
 
-std::optional<LeitnerBox> AnswerStore::box(const std::string& item) const
+std::optional<LeitnerBox> AnswerStore::box(const std::string& activity, const std::string& item) const
 {
     if (!m_hasBoxes)
         return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("SELECT box, due FROM boxes WHERE item = ?"));
-    query.bindValue(0, fromUtf8(item));
+    query.prepare(QStringLiteral("SELECT box, due FROM %1 WHERE activity = ? AND item = ?").arg(m_boxes));
+    query.bindValue(0, fromUtf8(activity));
+    query.bindValue(1, fromUtf8(item));
     try {
         execute(query);
     } catch (const Failure& failure) {
@@ -360,14 +386,16 @@ std::optional<LeitnerBox> AnswerStore::box(const std::string& item) const
     return LeitnerBox{query.value(0).toInt(), query.value(1).toLongLong()};
 }
 
-std::vector<std::pair<std::string, LeitnerBox>> AnswerStore::boxes() const
+std::vector<std::pair<std::string, LeitnerBox>> AnswerStore::boxes(const std::string& activity) const
 {
     if (!m_hasBoxes)
         return {};
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT item, box, due FROM %1 WHERE activity = ? ORDER BY item").arg(m_boxes));
+    query.bindValue(0, fromUtf8(activity));
     try {
-        execute(query, QStringLiteral("SELECT item, box, due FROM boxes ORDER BY item"));
+        execute(query);
     } catch (const Failure& failure) {
         fail(ProgressTexts::cannotRead, failure.reason);
     }

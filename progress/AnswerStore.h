@@ -45,6 +45,7 @@ namespace activity {
 inline constexpr const char* dictation = "dictation";
 inline constexpr const char* letterPractice = "practice-letters";
 inline constexpr const char* wordPractice = "practice-words";
+// A letter's form written by hand; its item is writingItem() ("ب initial").
 inline constexpr const char* writing = "writing";
 }  // namespace activity
 
@@ -70,8 +71,10 @@ struct Answer {
     std::vector<LetterConfusion> confusions{};
 };
 
-// Where an item stands in the spaced schedule: its Leitner box (1 is the
-// first) and when it is due again (ms since the epoch, UTC).
+// Where an item stands in one activity's spaced schedule: its Leitner box (1
+// is the first) and when it is due again (ms since the epoch, UTC). A letter
+// heard and the same letter written are learnt apart, so each activity keeps
+// boxes of its own.
 struct LeitnerBox {
     int box = 1;
     std::int64_t due = 0;
@@ -97,8 +100,9 @@ class AnswerStore {
 public:
     // The layout this program writes. Version 1 held answers only; version 2
     // adds the written answer to each and the Leitner boxes; version 3 the
-    // typed answer and its letters typed wrong.
-    static constexpr int kSchemaVersion = 3;
+    // typed answer and its letters typed wrong; version 4 keeps each box
+    // under the activity that schedules it.
+    static constexpr int kSchemaVersion = 4;
     // How long a write waits for another lesson that holds the file.
     static constexpr int kBusyTimeoutMs = 5000;
 
@@ -115,15 +119,16 @@ public:
     AnswerStore& operator=(const AnswerStore&) = delete;
 
     // One answer, in its own transaction; with `box`, the item's new
-    // Leitner box in the same transaction.
+    // Leitner box in the answer's activity, in the same transaction.
     void record(const Answer& answer, const std::optional<LeitnerBox>& box = std::nullopt);
-    // Puts an item in a box without an answer to it (a letter missed
-    // elsewhere, to be practised again at once).
-    void placeBox(const std::string& item, const LeitnerBox& box);
-    // The item's box, or nothing for an item never placed in one.
-    std::optional<LeitnerBox> box(const std::string& item) const;
-    // Every item's box, by item.
-    std::vector<std::pair<std::string, LeitnerBox>> boxes() const;
+    // Puts an item in one of the activity's boxes without an answer to it
+    // (a letter missed elsewhere, to be practised again at once).
+    void placeBox(const std::string& activity, const std::string& item, const LeitnerBox& box);
+    // The item's box in the activity, or nothing for an item it never
+    // placed in one.
+    std::optional<LeitnerBox> box(const std::string& activity, const std::string& item) const;
+    // Every box the activity keeps, by item.
+    std::vector<std::pair<std::string, LeitnerBox>> boxes(const std::string& activity) const;
     // Attempts, right answers and the last time per item and activity, in
     // the order items were first asked; an empty `activity` means all.
     std::vector<ItemStats> statsPerItem(const std::string& activity = {}) const;
@@ -150,6 +155,7 @@ private:
     // What an older store, read as it is, lacks.
     QString m_written = QStringLiteral("written");
     bool m_hasBoxes = true;
+    QString m_boxes = QStringLiteral("boxes");
     QString m_typed = QStringLiteral("typed");
     bool m_hasConfusions = true;
     // Prepared once: a lesson writes one answer every few seconds for as

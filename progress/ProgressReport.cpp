@@ -2,6 +2,7 @@
 #include "progress/ProgressReport.h"
 
 #include "base/ArabicLetters.h"
+#include "lessons/LetterForms.h"
 
 #include <QDateTime>
 #include <QString>
@@ -56,6 +57,24 @@ void writeTable(std::ostream& out, const std::vector<std::vector<std::string>>& 
     }
 }
 
+// A writing item's letter and form; no form for an item of another shape,
+// which is shown as it is.
+std::pair<std::string, std::optional<LetterForm>> splitWritingItem(const std::string& item)
+{
+    const std::size_t space = item.rfind(' ');
+    if (space == std::string::npos)
+        return {item, std::nullopt};
+    const std::optional<LetterForm> form = formNamed(std::string_view(item).substr(space + 1));
+    if (!form)
+        return {item, std::nullopt};
+    return {item.substr(0, space), form};
+}
+
+std::string boxKey(const std::string& activity, const std::string& item)
+{
+    return activity + '\n' + item;
+}
+
 }  // namespace
 
 void ProgressReport::count(Row& row, const Answer& answer)
@@ -103,9 +122,15 @@ void ProgressReport::add(const Answer& answer)
     }
 }
 
-void ProgressReport::addBox(const std::string& item, const LeitnerBox& box)
+void ProgressReport::addBox(const std::string& activity, const std::string& item, const LeitnerBox& box)
 {
-    m_boxes[item] = box;
+    m_boxes[boxKey(activity, item)] = box;
+}
+
+std::optional<LeitnerBox> ProgressReport::boxOf(const Row& row) const
+{
+    const auto found = m_boxes.find(boxKey(row.activity, row.item));
+    return found == m_boxes.end() ? std::nullopt : std::optional<LeitnerBox>(found->second);
 }
 
 std::vector<ProgressReport::Row> ProgressReport::words() const
@@ -123,15 +148,36 @@ std::vector<ProgressReport::Row> ProgressReport::letters() const
 
 std::vector<ProgressReport::Row> ProgressReport::practice() const
 {
-    std::vector<Row> rows = m_practice;
-    for (Row& row : rows) {
-        if (const auto box = m_boxes.find(row.item); box != m_boxes.end())
-            row.box = box->second;
+    std::vector<Row> rows;
+    for (const Row& row : m_practice) {
+        if (row.activity != activity::writing) {
+            rows.push_back(row);
+            rows.back().box = boxOf(row);
+        }
     }
     const auto rank = [](const Row& row) {
         return row.activity == activity::letterPractice ? 0 : row.activity == activity::wordPractice ? 1 : 2;
     };
     std::stable_sort(rows.begin(), rows.end(), [&rank](const Row& a, const Row& b) { return rank(a) < rank(b); });
+    return rows;
+}
+
+std::vector<ProgressReport::Row> ProgressReport::writing() const
+{
+    // The letter's first code point orders the letters as the dictation's
+    // letter table does; an item of another shape follows its letter's forms.
+    std::vector<std::pair<std::pair<std::u32string, int>, Row>> keyed;
+    for (const Row& row : m_practice) {
+        if (row.activity != activity::writing)
+            continue;
+        const auto [letter, form] = splitWritingItem(row.item);
+        keyed.push_back({{codePointsOf(letter), form ? int(*form) : 4}, row});
+        keyed.back().second.box = boxOf(row);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Row> rows;
+    for (auto& [key, row] : keyed)
+        rows.push_back(std::move(row));
     return rows;
 }
 
@@ -158,7 +204,8 @@ std::string ProgressReport::dayText(std::int64_t msSinceEpoch)
 void ProgressReport::writeText(std::ostream& out) const
 {
     const std::vector<Row> practice = this->practice();
-    if (m_words.empty() && practice.empty()) {
+    const std::vector<Row> writing = this->writing();
+    if (m_words.empty() && practice.empty() && writing.empty()) {
         out << "No answers stored yet.\n";
         return;
     }
@@ -193,7 +240,41 @@ void ProgressReport::writeText(std::ostream& out) const
         }
         out << gap << "Practice\n";
         writeTable(out, rows);
+        gap = "\n";
     }
+    if (!writing.empty()) {
+        out << gap;
+        writeWriting(out, writing);
+    }
+}
+
+void ProgressReport::writeWriting(std::ostream& out, const std::vector<Row>& rows) const
+{
+    const auto text = [](const QString& translated) { return translated.toStdString(); };
+    const auto formText = [&text](LetterForm form) {
+        switch (form) {
+        case LetterForm::Isolated:
+            return text(tr("isolated"));
+        case LetterForm::Initial:
+            return text(tr("initial"));
+        case LetterForm::Medial:
+            return text(tr("medial"));
+        case LetterForm::Final:
+            break;
+        }
+        return text(tr("final"));
+    };
+    std::vector<std::vector<std::string>> table{{text(tr("Letter")), text(tr("Form")), text(tr("Attempts")),
+                                                 text(tr("Right")), text(tr("Box")), text(tr("Due")),
+                                                 text(tr("Last written"))}};
+    for (const Row& row : rows) {
+        const auto [letter, form] = splitWritingItem(row.item);
+        table.push_back({letter, form ? formText(*form) : "-", std::to_string(row.attempts), std::to_string(row.right),
+                         row.box ? std::to_string(row.box->box) : "-", row.box ? dayText(row.box->due) : "-",
+                         timeText(row.lastSeen)});
+    }
+    out << text(tr("Writing")) << "\n";
+    writeTable(out, table);
 }
 
 void ProgressReport::writeTyped(std::ostream& out) const
@@ -241,6 +322,8 @@ void ProgressReport::writeCsv(std::ostream& out) const
     for (const Row& row : letters())
         line("letter", row);
     for (const Row& row : practice())
+        line(row.activity, row);
+    for (const Row& row : writing())
         line(row.activity, row);
 }
 

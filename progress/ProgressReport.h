@@ -52,27 +52,35 @@ public:
     static constexpr std::size_t kShownConfusions = 10;
 
     void add(const Answer& answer);
-    // An item's box as the store keeps it, shown beside its practice row.
-    void addBox(const std::string& item, const LeitnerBox& box);
+    // An item's box in an activity as the store keeps it, shown beside the
+    // item's row of that activity.
+    void addBox(const std::string& activity, const std::string& item, const LeitnerBox& box);
 
     // The dictation's words in the order first answered; the letters of
     // those words in the alphabet's order.
     std::vector<Row> words() const;
     std::vector<Row> letters() const;
-    // Every other answer: the letter drill's items, then the word drill's,
-    // then any other activity's, each in the order first answered.
+    // Every other answer but the writing: the letter drill's items, then the
+    // word drill's, then any other activity's, each in the order first
+    // answered.
     std::vector<Row> practice() const;
+    // The letters' forms written by hand, a row per form: by letter in the
+    // alphabet's order, each letter's forms in the order a learner meets
+    // them. A row's item is the store's ("ب initial").
+    std::vector<Row> writing() const;
     // The most frequent confusions first, at most `most`; those as frequent
     // in the order first made.
     std::vector<Confusion> confusions(std::size_t most) const;
 
     // Aligned tables under the headings "Words", "Letters", "Typed answers",
-    // "Letters typed wrong" and "Practice", each where it has rows; the
-    // typed answers' tables in the interface's language.
+    // "Letters typed wrong", "Practice" and "Writing", each where it has
+    // rows; the typed answers' and the writing's tables in the interface's
+    // language.
     void writeText(std::ostream& out) const;
-    // One header line, then a line per word, per letter and per practice
-    // item: kind,item,written,attempts,right,last_seen,box,due. A practice
-    // line's kind is its activity; box and due are empty on the others.
+    // One header line, then a line per word, per letter, per practice item
+    // and per form written: kind,item,written,attempts,right,last_seen,box,
+    // due. A practice or writing line's kind is its activity; box and due
+    // are empty on the others.
     void writeCsv(std::ostream& out) const;
 
     // "2026-12-16 22:40", local time.
@@ -84,6 +92,9 @@ private:
     void count(Row& row, const Answer& answer);
     // The typed answers' tables, after the letters'.
     void writeTyped(std::ostream& out) const;
+    // The writing's table, last.
+    void writeWriting(std::ostream& out, const std::vector<Row>& rows) const;
+    std::optional<LeitnerBox> boxOf(const Row& row) const;
 
     std::unordered_map<std::string, std::size_t> m_wordIndex;
     std::vector<Row> m_words;
@@ -91,6 +102,7 @@ private:
     std::map<char32_t, Row> m_letters;
     std::unordered_map<std::string, std::size_t> m_practiceIndex;
     std::vector<Row> m_practice;
+    // Keyed by activity and item, a line break between.
     std::unordered_map<std::string, LeitnerBox> m_boxes;
     std::map<std::pair<std::string, std::string>, std::size_t> m_confusionIndex;
     std::vector<Confusion> m_confusions;

@@ -19,6 +19,7 @@
 #include <future>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 namespace lesson {
 namespace {
@@ -91,12 +92,13 @@ TEST(AnswerStore, KeepsAnswersAndBoxesAcrossOpenings)
     EXPECT_EQ(stats[2].activity, "which-word");
     EXPECT_EQ(store.statsPerItem("which-word").size(), 1u);
 
-    const auto box = store.box("b2.mp3");
+    const auto box = store.box(activity::dictation, "b2.mp3");
     ASSERT_TRUE(box);
     EXPECT_EQ(box->box, 3);
     EXPECT_EQ(box->due, kNoon + 86'400'000);
-    EXPECT_FALSE(store.box("a1.mp3"));
-    EXPECT_EQ(store.boxes().size(), 1u);
+    EXPECT_FALSE(store.box(activity::dictation, "a1.mp3"));
+    EXPECT_FALSE(store.box(activity::letterPractice, "b2.mp3")) << "a box is its activity's alone";
+    EXPECT_EQ(store.boxes(activity::dictation).size(), 1u);
 
     const auto recent = store.recentAnswers("a1.mp3", 2);
     ASSERT_EQ(recent.size(), 2u);
@@ -141,7 +143,7 @@ TEST(AnswerStore, CarriesAVersionOneStoreForward)
         EXPECT_EQ(stats[0].right, 1);
         EXPECT_EQ(stats[0].lastSeen, 5);
         EXPECT_EQ(stats[1].written, "أَسَدْ");
-        EXPECT_TRUE(store.box("a1.mp3"));
+        EXPECT_TRUE(store.box(activity::dictation, "a1.mp3"));
     }
     Sql after(path);
     EXPECT_EQ(after.run(QStringLiteral("PRAGMA user_version")).toInt(), AnswerStore::kSchemaVersion);
@@ -244,15 +246,115 @@ TEST(AnswerStore, CarriesAVersionTwoStoreForwardAndTakesTypedAnswers)
     {
         AnswerStore store(QString::fromStdString(path), AnswerStore::Mode::ReadWrite);
         expectSameAnswers(everyAnswer(store), before);
-        ASSERT_TRUE(store.box("ب"));
-        EXPECT_EQ(store.box("ب")->box, 1);
-        EXPECT_EQ(store.box("ب")->due, 86'400'000);
+        ASSERT_TRUE(store.box(activity::letterPractice, "ب"));
+        EXPECT_EQ(store.box(activity::letterPractice, "ب")->box, 1);
+        EXPECT_EQ(store.box(activity::letterPractice, "ب")->due, 86'400'000);
         store.record(after.back());
     }
     const AnswerStore store(QString::fromStdString(path), AnswerStore::Mode::ReadOnly);
     expectSameAnswers(everyAnswer(store), after);
     EXPECT_EQ(store.statsPerItem(activity::dictation)[0].attempts, 3);
     EXPECT_EQ(Sql(path).run(QStringLiteral("PRAGMA user_version")).toInt(), AnswerStore::kSchemaVersion);
+}
+
+// Each activity's boxes as item, box and due, in the store's order.
+using Boxes = std::vector<std::tuple<std::string, int, std::int64_t>>;
+Boxes boxesOf(const AnswerStore& store, const char* activity)
+{
+    Boxes result;
+    for (const auto& [item, box] : store.boxes(activity))
+        result.emplace_back(item, box.box, box.due);
+    return result;
+}
+
+TEST(AnswerStore, CarriesAVersionThreeStoreForwardWithEachBoxUnderItsDrill)
+{
+    TempDir dir;
+    const std::string path = dir.dir() + "progress.sqlite";
+    {
+        Sql old(path);
+        old.run(QStringLiteral("CREATE TABLE answers (id INTEGER PRIMARY KEY, at INTEGER NOT NULL, activity TEXT NOT "
+                               "NULL, item TEXT NOT NULL, right INTEGER NOT NULL CHECK (right IN (0, 1)), ms_taken "
+                               "INTEGER NOT NULL, written TEXT NOT NULL DEFAULT '', typed TEXT)"));
+        old.run(QStringLiteral("CREATE TABLE boxes (item TEXT PRIMARY KEY, box INTEGER NOT NULL, due INTEGER NOT "
+                               "NULL) WITHOUT ROWID"));
+        old.run(QStringLiteral("CREATE INDEX answers_by_item ON answers (item, at)"));
+        old.run(QStringLiteral("CREATE TABLE confusions (answer INTEGER NOT NULL REFERENCES answers (id), position "
+                               "INTEGER NOT NULL, heard TEXT NOT NULL, typed TEXT NOT NULL, PRIMARY KEY (answer, "
+                               "position)) WITHOUT ROWID"));
+        // A letter and a word of the practice; ت answered in both drills;
+        // ج sent back by the dictation, never asked in the practice; a
+        // dictation word, typed with a letter wrong, that has no box.
+        old.run(QStringLiteral("INSERT INTO answers (at, activity, item, right, ms_taken, written, typed) VALUES "
+                               "(5, 'dictation', 'a1.mp3', 0, 900, 'أَسَدْ', 'اثد'), "
+                               "(6, 'practice-letters', 'ب', 0, 700, 'ب', NULL), "
+                               "(7, 'practice-words', 'b2.mp3', 1, 800, 'بَابٌ', NULL), "
+                               "(8, 'practice-letters', 'ت', 1, 600, 'ت', NULL), "
+                               "(9, 'practice-words', 'ت', 0, 600, 'ت', NULL)"));
+        old.run(QStringLiteral("INSERT INTO confusions (answer, position, heard, typed) VALUES (1, 0, 'س', 'ث')"));
+        old.run(QStringLiteral("INSERT INTO boxes (item, box, due) VALUES ('ب', 2, 100), ('b2.mp3', 3, 200), "
+                               "('ت', 4, 300), ('ج', 1, 400)"));
+        old.run(QStringLiteral("PRAGMA user_version=3"));
+    }
+    Answer typed{5, activity::dictation, "a1.mp3", "أَسَدْ", false, 900};
+    typed.typed = "اثد";
+    typed.confusions = {{"س", "ث"}};
+    const std::vector<Answer> answers{
+        typed,
+        Answer{6, activity::letterPractice, "ب", "ب", false, 700},
+        Answer{7, activity::wordPractice, "b2.mp3", "بَابٌ", true, 800},
+        Answer{8, activity::letterPractice, "ت", "ت", true, 600},
+        Answer{9, activity::wordPractice, "ت", "ت", false, 600},
+    };
+    const struct {
+        const char* activity;
+        Boxes boxes;
+    } expected[] = {
+        {activity::letterPractice, {{"ب", 2, 100}, {"ت", 4, 300}, {"ج", 1, 400}}},
+        {activity::wordPractice, {{"b2.mp3", 3, 200}, {"ت", 4, 300}}},
+        {activity::writing, {}},
+        {activity::dictation, {}},
+    };
+    const auto expectAll = [&](const AnswerStore& store, const char* when) {
+        expectSameAnswers(everyAnswer(store), answers);
+        for (const auto& drill : expected)
+            EXPECT_EQ(boxesOf(store, drill.activity), drill.boxes) << drill.activity << ", " << when;
+        ASSERT_TRUE(store.box(activity::wordPractice, "b2.mp3")) << when;
+        EXPECT_EQ(store.box(activity::wordPractice, "b2.mp3")->box, 3) << when;
+        EXPECT_FALSE(store.box(activity::letterPractice, "b2.mp3")) << when;
+    };
+    // A report reads the old layout by the same rule, and leaves it as it is.
+    expectAll(AnswerStore(QString::fromStdString(path), AnswerStore::Mode::ReadOnly), "read as version 3");
+    EXPECT_EQ(Sql(path).run(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+
+    expectAll(AnswerStore(QString::fromStdString(path), AnswerStore::Mode::ReadWrite), "carried forward");
+    EXPECT_EQ(Sql(path).run(QStringLiteral("PRAGMA user_version")).toInt(), 4);
+    expectAll(AnswerStore(QString::fromStdString(path), AnswerStore::Mode::ReadOnly), "read as version 4");
+}
+
+// The same letter heard in the practice and written by hand: an answer or a
+// placement in one never moves the other's box.
+TEST(AnswerStore, HearingAndWritingBoxesOfOneLetterAreApart)
+{
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.dir() + "progress.sqlite");
+    {
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        store.record(Answer{kNoon, activity::letterPractice, "ب", "ب", true, 700}, LeitnerBox{4, kNoon + 1});
+        store.record(Answer{kNoon + 10, activity::writing, "ب", "ب", false, 3000}, LeitnerBox{1, kNoon + 2});
+        EXPECT_EQ(boxesOf(store, activity::letterPractice), (Boxes{{"ب", 4, kNoon + 1}}));
+        EXPECT_EQ(boxesOf(store, activity::writing), (Boxes{{"ب", 1, kNoon + 2}}));
+
+        store.placeBox(activity::letterPractice, "ب", LeitnerBox{1, kNoon + 3});
+        EXPECT_EQ(boxesOf(store, activity::writing), (Boxes{{"ب", 1, kNoon + 2}}));
+        store.record(Answer{kNoon + 20, activity::writing, "ب", "ب", true, 3000}, LeitnerBox{2, kNoon + 4});
+        EXPECT_EQ(boxesOf(store, activity::letterPractice), (Boxes{{"ب", 1, kNoon + 3}}));
+    }
+    const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
+    EXPECT_EQ(boxesOf(store, activity::letterPractice), (Boxes{{"ب", 1, kNoon + 3}}));
+    EXPECT_EQ(boxesOf(store, activity::writing), (Boxes{{"ب", 2, kNoon + 4}}));
+    EXPECT_EQ(store.box(activity::writing, "ب")->box, 2);
+    EXPECT_FALSE(store.box(activity::wordPractice, "ب"));
 }
 
 TEST(AnswerStore, PlacesABoxWithoutAnAnswer)
@@ -262,16 +364,16 @@ TEST(AnswerStore, PlacesABoxWithoutAnAnswer)
     {
         AnswerStore store(path, AnswerStore::Mode::ReadWrite);
         store.record(Answer{kNoon, activity::letterPractice, "ب", "ب", true, 700}, LeitnerBox{3, kNoon + 5});
-        store.placeBox("ب", LeitnerBox{1, kNoon});
-        store.placeBox("ج", LeitnerBox{1, kNoon});
+        store.placeBox(activity::letterPractice, "ب", LeitnerBox{1, kNoon});
+        store.placeBox(activity::letterPractice, "ج", LeitnerBox{1, kNoon});
     }
     AnswerStore store(path, AnswerStore::Mode::ReadOnly);
-    ASSERT_EQ(store.boxes().size(), 2u);
-    EXPECT_EQ(store.box("ب")->box, 1);
-    EXPECT_EQ(store.box("ب")->due, kNoon);
-    EXPECT_EQ(store.box("ج")->box, 1);
+    ASSERT_EQ(store.boxes(activity::letterPractice).size(), 2u);
+    EXPECT_EQ(store.box(activity::letterPractice, "ب")->box, 1);
+    EXPECT_EQ(store.box(activity::letterPractice, "ب")->due, kNoon);
+    EXPECT_EQ(store.box(activity::letterPractice, "ج")->box, 1);
     EXPECT_EQ(everyAnswer(store).size(), 1u) << "a box placed is no answer";
-    EXPECT_THROW(store.placeBox("ب", LeitnerBox{2, kNoon}), LessonError);
+    EXPECT_THROW(store.placeBox(activity::letterPractice, "ب", LeitnerBox{2, kNoon}), LessonError);
 }
 
 TEST(AnswerStore, KeepsACorruptFileAsideAndStartsAnew)
@@ -419,7 +521,7 @@ TEST(AnswerLog, WritesWhatWasAskedBeforeOpeningAndAtExit)
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(stats[1].attempts, 50);
     EXPECT_EQ(stats[1].right, 25);
-    EXPECT_EQ(store.box("b.mp3")->box, 5);
+    EXPECT_EQ(store.box(activity::dictation, "b.mp3")->box, 5);
 }
 
 }  // namespace

@@ -284,6 +284,32 @@ TEST_F(PracticePageTest, GridCellsAreColouredFromTheStore)
     EXPECT_TRUE(page.grid()->cell(1)->toolTip().contains(QStringLiteral("0 of 5 answers right")))
         << page.grid()->cell(1)->toolTip().toStdString();
 
+    // Writing beside hearing: a form written right fills one of the letter's
+    // dots, and the screen reader hears the count.
+    QPushButton* ba = page.grid()->cell(1);
+    const auto dotPixels = [ba] {
+        // The cell's right margin, where the dots are, apart from the letter.
+        const QImage drawn = ba->grab().toImage();
+        int marked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = drawn.width() - 12; x < drawn.width() - 3; ++x)
+                marked += QColor(drawn.pixel(x, y)) == standingColour(Standing::MostlyWrong) ? 0 : 1;
+        return marked;
+    };
+    EXPECT_EQ(page.grid()->writing(1), (WritingStanding{4, 0, 0}));
+    EXPECT_TRUE(ba->accessibleDescription().contains(QStringLiteral("writing: 0 of 4 forms written right")))
+        << ba->accessibleDescription().toStdString();
+    const int hollow = dotPixels();
+    store.restoreWriting("ب initial", ItemHistory{ReviewBox{2, 0}, 2, 1, {false, true}});
+    store.restoreWriting("ب final", ItemHistory{ReviewBox{1, 0}, 1, 0, {false}});
+    page.refreshGrid();
+    EXPECT_EQ(page.grid()->writing(1), (WritingStanding{4, 2, 1}));
+    EXPECT_EQ(page.grid()->standing(1), Standing::MostlyWrong) << "writing leaves the hearing's colour";
+    EXPECT_TRUE(ba->accessibleDescription().contains(QStringLiteral("writing: 1 of 4 forms written right")))
+        << ba->accessibleDescription().toStdString();
+    EXPECT_GT(dotPixels(), hollow) << "a filled dot";
+    EXPECT_EQ(page.grid()->writing(0).forms, 2u) << "ا has two forms";
+
     page.grid()->cell(1)->click();
     ASSERT_TRUE(page.session().active());
     const auto family = letterAndAlikes(page.content(), 1);
@@ -359,9 +385,9 @@ TEST_F(PracticePageTest, TheGridShowsTheStoredResultsOnceReadAndAnswersAreStored
     ASSERT_NE(found, stats.end()) << id;
     EXPECT_EQ(std::size_t(found->attempts), before + 1);
     const auto box = page->store().box(Drill::Letters, id);
-    ASSERT_TRUE(box && stored.box(id));
-    EXPECT_EQ(stored.box(id)->box, box->box);
-    EXPECT_EQ(stored.box(id)->due, startOfDay(box->due));
+    ASSERT_TRUE(box && stored.box(activity::letterPractice, id));
+    EXPECT_EQ(stored.box(activity::letterPractice, id)->box, box->box);
+    EXPECT_EQ(stored.box(activity::letterPractice, id)->due, startOfDay(box->due));
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
 }
 
@@ -420,10 +446,10 @@ TEST_F(PracticePageTest, ALetterTypedWrongInTheDictationIsDueInThePracticeToday)
 
     lesson.form->answers().waitUntilDone();
     const AnswerStore stored(path, AnswerStore::Mode::ReadOnly);
-    ASSERT_TRUE(stored.box("ث"));
-    EXPECT_EQ(stored.box("ث")->box, 1);
-    EXPECT_EQ(stored.box("ث")->due, startOfDay(today));
-    EXPECT_FALSE(stored.box("ا"));
+    ASSERT_TRUE(stored.box(activity::letterPractice, "ث"));
+    EXPECT_EQ(stored.box(activity::letterPractice, "ث")->box, 1);
+    EXPECT_EQ(stored.box(activity::letterPractice, "ث")->due, startOfDay(today));
+    EXPECT_FALSE(stored.box(activity::letterPractice, "ا"));
     const auto kept = stored.recentAnswers("a1.mp3", 1);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].activity, activity::dictation);

@@ -418,6 +418,41 @@ TEST(Schedule, StandingFromTheBoxAndTheRecentAnswers)
     EXPECT_EQ(standingOf(history(ReviewBox{kMasteredBox, 0}, {false, true})), Standing::Mastered);
 }
 
+// A letter's forms counted from the writing page's items: right once is
+// written, a form only missed is tried, another letter's forms and the
+// hearing drill's answers on the letter count for nothing.
+TEST(Schedule, WritingStandingCountsTheLettersFormsWrittenRight)
+{
+    const auto writingHistory = [](std::vector<bool> answers, int box) {
+        const auto right = std::size_t(std::count(answers.begin(), answers.end(), true));
+        return ItemHistory{ReviewBox{box, 0}, answers.size(), right, answers};
+    };
+    MemoryPracticeStore store;
+    store.restoreWriting("ب isolated", writingHistory({false, true, false}, 1));  // right once, missed since
+    store.restoreWriting("ب initial", writingHistory({false, false}, 1));
+    store.restoreWriting("ب final", writingHistory({true}, 2));
+    store.restoreWriting("ت medial", writingHistory({true}, 2));
+    store.restoreWriting("د final", writingHistory({true, true}, 3));
+    store.restoreWriting("د initial", writingHistory({true}, 2));  // no form of د
+    store.save(PracticeAnswer{Drill::Letters, "ج", "ج", true, {}}, ReviewBox{5, 0});
+    const struct {
+        const char* letter;
+        WritingStanding standing;
+    } cases[] = {
+        {"ب", {4, 3, 2}},
+        {"ت", {4, 1, 1}},
+        {"د", {2, 1, 1}},  // joins on its right only: isolated and final
+        {"ج", {4, 0, 0}},
+        {"ء", {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const WritingStanding standing = writingStandingOf(c.letter, store);
+        EXPECT_EQ(standing.forms, c.standing.forms) << c.letter;
+        EXPECT_EQ(standing.tried, c.standing.tried) << c.letter;
+        EXPECT_EQ(standing.written, c.standing.written) << c.letter;
+    }
+}
+
 // --- a round through the session ---
 
 TEST(PracticeSession, ARoundStoresEachAnswerWithItsBoxAndSaysWhatWasMissed)

@@ -63,7 +63,9 @@ TEST(ProgressReport, SumsTheDictationPerWordAndLetterAndThePracticePerItem)
     report.add(Answer{kNoon + 90'000, activity::wordPractice, "b1.mp3", "بَاب", false, 500});
     report.add(Answer{kNoon + 100'000, activity::letterPractice, "ب", "ب", true, 500});
     report.add(Answer{kNoon + 110'000, activity::letterPractice, "ب", "ب", false, 500});
-    report.addBox("ب", LeitnerBox{1, kNoon + 86'400'000});
+    report.addBox(activity::letterPractice, "ب", LeitnerBox{1, kNoon + 86'400'000});
+    // The same key in another drill's boxes is not this row's box.
+    report.addBox(activity::letterPractice, "b1.mp3", LeitnerBox{5, kNoon});
 
     const auto words = report.words();
     ASSERT_EQ(words.size(), 2u) << "a practice answer is no dictation word";
@@ -361,6 +363,64 @@ TEST_F(ProgressCommand, ShowsTheTypedAnswersInTheInterfacesLanguage)
     // The spreadsheet keeps its columns: one line per word, not per answer.
     const CommandRun csv = run({QStringLiteral("--progress"), QStringLiteral("--csv")});
     EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')), "kind,item,written,attempts,right,last_seen,box,due");
+}
+
+// A row per form written, each letter's forms in the order a learner meets
+// them, with the writing's own box: the letter drill's box on the same key
+// is not shown there, nor the writing's in the practice.
+TEST_F(ProgressCommand, ListsEachFormWrittenWithItsBox)
+{
+    {
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        const auto write = [&store](std::int64_t at, const char* item, bool right, int box, std::int64_t due) {
+            store.record(Answer{at, activity::writing, item, "", right, 4000}, LeitnerBox{box, due});
+        };
+        write(kNoon, "ت final", false, 1, kNoon);
+        write(kNoon + 60'000, "ب initial", true, 2, kNextMidnight);
+        write(kNoon + 120'000, "ب isolated", false, 1, kNoon);
+        write(kNoon + 180'000, "ب isolated", true, 2, kNextMidnight + 86'400'000);
+        store.record(Answer{kNoon + 240'000, activity::letterPractice, "ب", "ب", true, 700},
+                     LeitnerBox{3, kNextMidnight});
+        store.placeBox(activity::letterPractice, "ب initial", LeitnerBox{5, kNoon});
+    }
+    const struct {
+        const char* locale;
+        std::vector<std::string> heading, columns;
+        const char *isolated, *initial, *final;
+    } languages[] = {
+        {"en_US.UTF-8", {"Writing"}, {"Letter", "Form", "Attempts", "Right", "Box", "Due", "Last", "written"},
+         "isolated", "initial", "final"},
+        {"hu_HU.UTF-8", {"Írás"}, {"Betű", "Alak", "Próbálkozás", "Helyes", "Doboz", "Esedékes", "Utoljára", "írva"},
+         "önálló", "kezdő", "záró"},
+    };
+    for (const auto& language : languages) {
+        const CommandRun text = run({QStringLiteral("--progress")}, QString::fromLatin1(language.locale));
+        EXPECT_EQ(text.exitStatus, 0) << text.err;
+        const auto lines = linesOf(text.out);
+        const auto practice = std::find(lines.begin(), lines.end(), std::vector<std::string>{"Practice"});
+        ASSERT_NE(practice, lines.end()) << text.out;
+        EXPECT_EQ(std::vector(practice + 2, practice + 4),
+                  (std::vector<std::vector<std::string>>{
+                      {"letters", "ب", "ب", "1", "1", "3", "2027-01-16", "2027-01-15", "08:04"}, {}}))
+            << "the practice's rows leave the writing out\n" << text.out;
+        const auto writing = practice + 4;
+        EXPECT_EQ(std::vector(writing, lines.end()),
+                  (std::vector<std::vector<std::string>>{
+                      language.heading,
+                      language.columns,
+                      {"ب", language.isolated, "2", "1", "2", "2027-01-17", "2027-01-15", "08:03"},
+                      {"ب", language.initial, "1", "1", "2", "2027-01-16", "2027-01-15", "08:01"},
+                      {"ت", language.final, "1", "0", "1", "2027-01-15", "2027-01-15", "08:00"},
+                  }))
+            << language.locale << "\n" << text.out;
+    }
+    const CommandRun csv = run({QStringLiteral("--progress"), QStringLiteral("--csv")});
+    EXPECT_EQ(csv.out,
+              "kind,item,written,attempts,right,last_seen,box,due\n"
+              "practice-letters,ب,ب,1,1,2027-01-15 08:04,3,2027-01-16\n"
+              "writing,ب isolated,,2,1,2027-01-15 08:03,2,2027-01-17\n"
+              "writing,ب initial,,1,1,2027-01-15 08:01,2,2027-01-16\n"
+              "writing,ت final,,1,0,2027-01-15 08:00,1,2027-01-15\n");
 }
 
 TEST_F(ProgressCommand, ExitsWithTwoAndChangesNothingWhenTheStoreCannotBeRead)

@@ -146,12 +146,12 @@ TEST(StoredPracticeStore, TheDueDayComesFromTheStoredBox)
         answer(run.store, Drill::Letters, "ت", "ت", true, kToday);
     }
     const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
-    ASSERT_TRUE(store.box("ب"));
-    EXPECT_EQ(store.box("ب")->box, 4);
-    EXPECT_EQ(store.box("ب")->due, startOfDay(kToday + 4));
-    ASSERT_TRUE(store.box("ت"));
-    EXPECT_EQ(store.box("ت")->box, 2);
-    EXPECT_EQ(store.box("ت")->due, startOfDay(kToday + 1));
+    ASSERT_TRUE(store.box(activity::letterPractice, "ب"));
+    EXPECT_EQ(store.box(activity::letterPractice, "ب")->box, 4);
+    EXPECT_EQ(store.box(activity::letterPractice, "ب")->due, startOfDay(kToday + 4));
+    ASSERT_TRUE(store.box(activity::letterPractice, "ت"));
+    EXPECT_EQ(store.box(activity::letterPractice, "ت")->box, 2);
+    EXPECT_EQ(store.box(activity::letterPractice, "ت")->due, startOfDay(kToday + 1));
 }
 
 // ب is overdue in box 3 on `today`.
@@ -197,8 +197,8 @@ TEST(StoredPracticeStore, AnAnswerGivenBeforeTheStoreIsReadBuildsOnTheStoredBox)
     ASSERT_EQ(stats.size(), 1u);
     EXPECT_EQ(stats[0].attempts, 3);
     EXPECT_EQ(stats[0].right, 2);
-    ASSERT_TRUE(store.box("ب"));
-    EXPECT_EQ(store.box("ب")->box, 1);
+    ASSERT_TRUE(store.box(activity::letterPractice, "ب"));
+    EXPECT_EQ(store.box(activity::letterPractice, "ب")->box, 1);
 }
 
 TEST(StoredPracticeStore, AnAnswerGivenBeforeTheStoreIsReadIsKeptWhenTheWindowClosesFirst)
@@ -221,9 +221,9 @@ TEST(StoredPracticeStore, AnAnswerGivenBeforeTheStoreIsReadIsKeptWhenTheWindowCl
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(stats[1].item, "ت");
     EXPECT_EQ(stats[1].right, 1);
-    ASSERT_TRUE(store.box("ت"));
-    EXPECT_EQ(store.box("ت")->box, 2);
-    EXPECT_EQ(store.box("ت")->due, startOfDay(today + 1));
+    ASSERT_TRUE(store.box(activity::letterPractice, "ت"));
+    EXPECT_EQ(store.box(activity::letterPractice, "ت")->box, 2);
+    EXPECT_EQ(store.box(activity::letterPractice, "ت")->due, startOfDay(today + 1));
 }
 
 // What the window does with a dictation word typed wrong.
@@ -289,9 +289,9 @@ TEST(StoredPracticeStore, ALetterSentBackBeforeTheStoreIsReadIsNeitherLostNorUnd
     }
     {
         const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
-        ASSERT_TRUE(store.box("ب"));
-        EXPECT_EQ(store.box("ب")->box, 2);
-        EXPECT_EQ(store.box("ب")->due, startOfDay(today + 1));
+        ASSERT_TRUE(store.box(activity::letterPractice, "ب"));
+        EXPECT_EQ(store.box(activity::letterPractice, "ب")->box, 2);
+        EXPECT_EQ(store.box(activity::letterPractice, "ب")->due, startOfDay(today + 1));
     }
 
     // The window closes before the store was read: the letter stays sent back.
@@ -304,9 +304,48 @@ TEST(StoredPracticeStore, ALetterSentBackBeforeTheStoreIsReadIsNeitherLostNorUnd
         log.open();
     }
     const AnswerStore store(path, AnswerStore::Mode::ReadOnly);
-    ASSERT_TRUE(store.box("ب"));
-    EXPECT_EQ(store.box("ب")->box, 1);
-    EXPECT_EQ(store.box("ب")->due, startOfDay(today));
+    ASSERT_TRUE(store.box(activity::letterPractice, "ب"));
+    EXPECT_EQ(store.box(activity::letterPractice, "ب")->box, 1);
+    EXPECT_EQ(store.box(activity::letterPractice, "ب")->due, startOfDay(today));
+}
+
+// The writing page's answers and boxes are read beside the drills', each
+// kept apart from the letter drill's history of the same letter.
+TEST(StoredPracticeStore, ReadsTheWritingOfEachFormApartFromHearingTheLetter)
+{
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.dir() + "progress.sqlite");
+    {
+        AnswerStore store(path, AnswerStore::Mode::ReadWrite);
+        store.record(Answer{startOfDay(kToday - 3), activity::letterPractice, "ب", "ب", true, 900},
+                     LeitnerBox{4, startOfDay(kToday + 5)});
+        store.record(Answer{startOfDay(kToday - 2), activity::writing, "ب initial", "ب", false, 4000},
+                     LeitnerBox{1, startOfDay(kToday - 2)});
+        store.record(Answer{startOfDay(kToday - 1), activity::writing, "ب initial", "ب", true, 4000},
+                     LeitnerBox{2, startOfDay(kToday)});
+        store.record(Answer{startOfDay(kToday - 1), activity::writing, "ب final", "ب", false, 4000},
+                     LeitnerBox{1, startOfDay(kToday - 1)});
+        // A box the writing placed without an answer, on the letter's key.
+        store.placeBox(activity::writing, "ب", LeitnerBox{1, startOfDay(kToday)});
+    }
+    LessonRun run(path);
+    const ItemHistory initial = run.store.writingHistory("ب initial");
+    EXPECT_EQ(initial.attempts, 2u);
+    EXPECT_EQ(initial.right, 1u);
+    EXPECT_EQ(initial.recent, (std::vector<bool>{false, true}));
+    EXPECT_EQ(initial.box, (ReviewBox{2, kToday}));
+    EXPECT_EQ(run.store.writingHistory("ب final").box, (ReviewBox{1, kToday - 1}));
+    EXPECT_EQ(run.store.writingHistory("ب isolated").attempts, 0u);
+
+    const ItemHistory heard = run.store.history(Drill::Letters, "ب");
+    EXPECT_EQ(heard.attempts, 1u) << "writing answers are no hearing answers";
+    EXPECT_EQ(heard.box, (ReviewBox{4, kToday + 5})) << "the writing's box on ب is not the drill's";
+    EXPECT_EQ(run.store.history(Drill::Letters, "ب initial").attempts, 0u);
+    const WritingStanding standing = writingStandingOf("ب", run.store);
+    EXPECT_EQ(standing.forms, 4u);
+    EXPECT_EQ(standing.tried, 2u);
+    EXPECT_EQ(standing.written, 1u);
+    EXPECT_TRUE(run.told.empty());
 }
 
 TEST(StoredPracticeStore, WithoutAStoreThePracticeGoesOnFromThisRun)

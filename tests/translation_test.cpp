@@ -7,6 +7,8 @@
 #include "app/Translations.h"
 #include "dictation/DictationPage.h"
 #include "lessons/PageList.h"
+#include "practice/PracticePage.h"
+#include "practice/ProgressGrid.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -141,6 +143,27 @@ TEST_P(Translated, LetterTabsReadTheLetterAndItsHungarianName)
     ASSERT_GE(pages->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(pages->tabText(i), expected[i]) << i;
+}
+
+// The practice grid's writing dots: the legend, and the count a screen
+// reader hears on each letter.
+TEST_P(Translated, PracticeGridTellsTheWriting)
+{
+    const Expected& e = GetParam();
+    const Translations translations(*qApp, QLocale(QString::fromLatin1(e.locale)));
+    testing::LessonWindow lesson;
+    QTabWidget* tabs = lesson.form->PageControl1();
+    tabs->setCurrentIndex(tabs->count() - 1);
+    lesson.form->show();
+    QApplication::processEvents();
+    const PracticePage* page = lesson.form->practicePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(labelText(*page, "WritingLegend"),
+              e.hungarian ? QStringLiteral("helyesen leírt alak") : QStringLiteral("a form written right"));
+    const QString description = page->grid()->cell(1)->accessibleDescription();
+    EXPECT_TRUE(description.contains(e.hungarian ? QStringLiteral("írás: 4 alakjából 0 helyesen leírva")
+                                                 : QStringLiteral("writing: 0 of 4 forms written right")))
+        << description.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Translated, ::testing::ValuesIn(kLocales),

@@ -518,6 +518,10 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
         <source>Press Enter for another round.</source>
         <translation>Új körhöz nyomj Entert.</translation>
     </message>
+    <message>
+        <source>a form written right</source>
+        <translation>helyesen leírt alak</translation>
+    </message>
 </context>
 <context>
     <name>lesson::ProgressGrid</name>
@@ -557,6 +561,10 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
         <source>Press to practise this letter and its look-alikes.</source>
         <translation>Nyomd meg, és gyakorold ezt a betűt a hozzá hasonlókkal.</translation>
     </message>
+    <message>
+        <source>writing: %1 of %2 forms written right</source>
+        <translation>írás: %2 alakjából %1 helyesen leírva</translation>
+    </message>
 </context>
 <context>
     <name>lesson::ProgressReport</name>
@@ -595,6 +603,50 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     <message>
         <source>Letters typed wrong</source>
         <translation>Rosszul begépelt betűk</translation>
+    </message>
+    <message>
+        <source>isolated</source>
+        <translation>önálló</translation>
+    </message>
+    <message>
+        <source>initial</source>
+        <translation>kezdő</translation>
+    </message>
+    <message>
+        <source>medial</source>
+        <translation>középső</translation>
+    </message>
+    <message>
+        <source>final</source>
+        <translation>záró</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Betű</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Alak</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Próbálkozás</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Doboz</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Esedékes</translation>
+    </message>
+    <message>
+        <source>Last written</source>
+        <translation>Utoljára írva</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Írás</translation>
     </message>
 </context>
 <context>
