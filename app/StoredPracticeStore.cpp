@@ -99,6 +99,10 @@ void StoredPracticeStore::load(std::function<void()> loaded)
                                     // store held, on the day it was given.
                                     for (Given& given : m_waiting) {
                                         const PracticeAnswer& answer = given.answer;
+                                        if (given.written) {
+                                            keepWriting(memory, given);
+                                            continue;
+                                        }
                                         if (!given.answered) {
                                             given.box = ReviewBox{1, dayOf(given.at)};
                                             placeBox(memory, answer.drill, answer.item, given.box);
@@ -155,9 +159,33 @@ void StoredPracticeStore::dueAgain(Drill drill, const std::string& item)
         m_waiting.push_back(given);
 }
 
+void StoredPracticeStore::saveWriting(const std::string& item, bool right, std::chrono::milliseconds took)
+{
+    Given given{PracticeAnswer{Drill::Letters, item, {}, right, took}, {}, AnswerStore::currentTime(), true, true};
+    keepWriting(m_memory, given);
+    if (m_loaded)
+        record(given);
+    else
+        m_waiting.push_back(given);
+}
+
+void StoredPracticeStore::keepWriting(MemoryPracticeStore& memory, Given& given) const
+{
+    ItemHistory history = memory.writingHistory(given.answer.item);
+    given.box = afterAnswer(history.box, given.answer.right, dayOf(given.at));
+    history.box = given.box;
+    count(history, given.answer.right);
+    memory.restoreWriting(given.answer.item, std::move(history));
+}
+
 void StoredPracticeStore::record(const Given& given)
 {
     const PracticeAnswer& answer = given.answer;
+    if (given.written) {
+        m_log.record(Answer{given.at, activity::writing, answer.item, {}, answer.right, answer.took.count()},
+                     LeitnerBox{given.box.box, startOfDay(given.box.due)});
+        return;
+    }
     if (!given.answered) {
         m_log.placeBox(activityOf(answer.drill), answer.item, LeitnerBox{given.box.box, startOfDay(given.box.due)});
         return;

@@ -44,7 +44,6 @@ public:
 
     std::optional<ReviewBox> box(Drill drill, const std::string& item) const override;
     ItemHistory history(Drill drill, const std::string& item) const override;
-    // As the store held it when read: the writing page keeps its own.
     ItemHistory writingHistory(const std::string& item) const override;
     // Before the store has been read, an answer's box is a guess (the item's
     // stored box is not known yet): the answer waits here, and goes to the
@@ -54,6 +53,9 @@ public:
     // it: a letter missed outside the practice (typed wrong in the
     // dictation). Before the store has been read it waits like an answer.
     void dueAgain(Drill drill, const std::string& item);
+    // A form written from memory on the Writing page (item: writingItem()),
+    // which moves the form's own box as an answer moves a drill's item.
+    void saveWriting(const std::string& item, bool right, std::chrono::milliseconds took);
 
 private:
     struct Given {
@@ -61,7 +63,9 @@ private:
         ReviewBox box;
         std::int64_t at = 0;
         bool answered = true;
+        bool written = false;  // a form written, not a drill's answer
     };
+    void keepWriting(MemoryPracticeStore& memory, Given& given) const;
     void record(const Given& given);
 
     AnswerLog& m_log;

@@ -393,7 +393,7 @@ void TForm1::buildPages()
             m_practiceTab = tab;
         m_pages->setTabToolTip(tab, toolTip);
         // Its first paint is when the pages beside it are prepared.
-        if (entry.kind != PageKind::Dictation)
+        if (entry.kind != PageKind::Dictation && entry.kind != PageKind::Writing)
             sheet->page()->installEventFilter(this);
     }
     m_letterPages.resize(std::size_t(m_pages->count()), nullptr);
@@ -428,15 +428,17 @@ QWidget* TForm1::makeWritingPage()
     }
     m_writingPage = new WritingPage(nullptr, std::move(strokes), std::move(letters),
                                     [this](const WrittenForm& written) { keepWriting(written); });
-    m_writingPage->setMinimumSize(WritingPage::kExtent);
+    m_writingPage->setSkin(loadStyleSheet());
+    m_writingPage->installEventFilter(this);
     m_writingPage->followLetter(m_lastLetter);
     return m_writingPage;
 }
 
 void TForm1::keepWriting(const WrittenForm& written)
 {
-    m_answers.record(Answer{AnswerStore::currentTime(), activity::writing, written.item, {}, written.right,
-                            written.msTaken});
+    m_practiceStore.saveWriting(written.item, written.right, std::chrono::milliseconds(written.msTaken));
+    if (m_practicePage)
+        m_practicePage->refreshGrid();
 }
 
 void TForm1::keepMark(const DictationMark& mark)

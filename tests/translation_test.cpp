@@ -153,7 +153,7 @@ TEST_P(Translated, PracticeGridTellsTheWriting)
     const Translations translations(*qApp, QLocale(QString::fromLatin1(e.locale)));
     testing::LessonWindow lesson;
     QTabWidget* tabs = lesson.form->PageControl1();
-    tabs->setCurrentIndex(tabs->count() - 1);
+    tabs->setCurrentIndex(30);
     lesson.form->show();
     QApplication::processEvents();
     const PracticePage* page = lesson.form->practicePage();

@@ -60,7 +60,7 @@ TEST(Window, TitleCaptionSizeAndPages)
     EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet3");
     EXPECT_TRUE(pages->usesScrollButtons());
     // Every letter tab names its letter; the two "Ta" tabs are told apart.
-    for (int i = 0; i + 2 < pages->count(); ++i)
+    for (int i = 0; i < 29; ++i)
         EXPECT_GE(pages->tabToolTip(i).size(), 3) << captions[i].toStdString();
     EXPECT_TRUE(pages->tabToolTip(3).startsWith(QString::fromUtf8("ت"))) << pages->tabToolTip(3).toStdString();
     EXPECT_TRUE(pages->tabToolTip(16).startsWith(QString::fromUtf8("ط"))) << pages->tabToolTip(16).toStdString();

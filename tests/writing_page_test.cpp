@@ -3,8 +3,17 @@
 // finger over a small table of ب's strokes, and the keys for its buttons.
 #include "writing/WritingPad.h"
 #include "writing/WritingPage.h"
+#include "practice/PracticePage.h"
+#include "practice/ProgressGrid.h"
+#include "practice/Schedule.h"
+#include "progress/AnswerStore.h"
 
+#include "GuiFixture.h"
+#include "WaitFor.h"
 #include "QtPrinters.h"
+
+#include <QFile>
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QLabel>
@@ -39,7 +48,7 @@ protected:
                {LessonLetter{"ب", 2, "بَاءْ", "Bá", "Baa", "b.mp3"}, LessonLetter{"ت", 3, "تَاءْ", "Tá", "Taa", "t.mp3"}},
                [this](const WrittenForm& written) { answers.push_back(written); })
     {
-        page.resize(WritingPage::kExtent);
+        page.resize(900, 560);
         page.show();
         // The page's keys are the window's shortcuts: they need it active.
         page.activateWindow();
@@ -196,6 +205,56 @@ TEST_F(WritingPageTest, FollowsTheLetterPageSeenLastUnlessMidForm)
     page.show();
     EXPECT_EQ(page.session().letter(), "ت");
     EXPECT_TRUE(page.findChild<QAbstractButton*>("WritingLetter3")->isChecked());
+}
+
+// Through the window: the page is its own tab, made when first shown, and a
+// form written there is kept in the learner's store with its own box, which
+// the Practice grid shows beside the hearing.
+TEST(WritingInTheWindow, AFormWrittenIsStoredWithItsBoxAndShownInTheGrid)
+{
+    const QString path = AnswerLog::standardPath();
+    for (const char* part : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(part));
+    testing::LessonWindow lesson;
+    QTabWidget* tabs = lesson.form->PageControl1();
+    ASSERT_EQ(tabs->widget(31)->objectName(), "TabSheet32");
+    EXPECT_EQ(tabs->tabText(31), "Writing");
+    EXPECT_EQ(lesson.form->writingPage(), nullptr);
+    lesson.form->show();
+    ASSERT_TRUE(testing::waitFor([&] {
+        QApplication::processEvents();
+        return lesson.form->practiceStore().isLoaded();
+    }));
+    // The letter page seen last is the letter the page opens on.
+    tabs->setCurrentIndex(3);  // ت
+    tabs->setCurrentIndex(31);
+    WritingPage* page = lesson.form->writingPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->session().letter(), "ت");
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
+
+    const auto write = [page] {
+        for (const ReferenceStroke& stroke : page->session().strokes()->strokes)
+            emit page->pad()->strokeDrawn(stroke.points);
+    };
+    write();  // traced
+    ASSERT_EQ(page->session().step(), WritingStep::FromMemory);
+    write();  // from memory
+    ASSERT_EQ(page->session().step(), WritingStep::Done);
+
+    lesson.form->answers().waitUntilDone();
+    const AnswerStore stored(path, AnswerStore::Mode::ReadOnly);
+    const auto stats = stored.statsPerItem(activity::writing);
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0].item, "ت isolated");
+    EXPECT_EQ(stats[0].right, 1);
+    const auto box = stored.box(activity::writing, "ت isolated");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->box, 2);
+    // Hearing the letter has a box of its own, untouched.
+    EXPECT_FALSE(stored.box(activity::letterPractice, "ت"));
+    EXPECT_EQ(writingStandingOf("ت", lesson.form->practiceStore()).written, 1u);
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ public:
     void stopAnimation();
     bool animating() const { return m_animation.isActive(); }
 
-    QSize sizeHint() const override { return {520, 360}; }
+    // Small: the pad takes what room the page has, and a word-wrapped line
+    // above it must not ask the sheet for more height than the pad needs.
+    QSize sizeHint() const override { return {360, 240}; }
 
     // Table units to the pad's pixels, and back.
     QPointF toPad(StrokePoint p) const;

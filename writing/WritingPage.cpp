@@ -107,7 +107,7 @@ WritingPage::WritingPage(QWidget* parent, StrokeTable table, std::vector<LessonL
     // The letters in the alphabet's order, read from the right as Arabic is.
     auto* strip = new QHBoxLayout;
     strip->setDirection(QBoxLayout::RightToLeft);
-    strip->setSpacing(2);
+    strip->setSpacing(1);
     m_letterButtons = new QButtonGroup(this);
     const std::vector<std::string> taught = m_session.letters();
     for (const LessonLetter& letter : m_letters) {
@@ -118,7 +118,7 @@ WritingPage::WritingPage(QWidget* parent, StrokeTable table, std::vector<LessonL
         button->setFont(naskh(22));
         button->setCheckable(true);
         button->setAutoRaise(true);
-        button->setMinimumSize(28, 36);
+        button->setMinimumSize(20, 36);
         button->setAccessibleName(text(hungarian ? letter.hungarian : letter.latin));
         button->setObjectName(QStringLiteral("WritingLetter%1").arg(letter.number));
         m_letterButtons->addButton(button, letter.number);
@@ -194,6 +194,21 @@ WritingPage::WritingPage(QWidget* parent, StrokeTable table, std::vector<LessonL
 
 WritingPage::~WritingPage() = default;
 
+void WritingPage::setSkin(const QString& skin)
+{
+    // The letter chosen and the form chosen in the lesson's blue; focus in
+    // the gold every page shows it in.
+    setStyleSheet(skin + QStringLiteral(R"(
+QToolButton { background: #fffdf6; color: #0b3b3a; border: 1px solid #05504f; border-radius: 4px; }
+QToolButton:hover { background: #f1faf8; }
+QToolButton:checked, QPushButton:checked { background: #dde7fb; border: 2px solid #154cc9; }
+QToolButton:focus, QPushButton:focus { border: 3px solid #f5c542; }
+QPushButton { padding: 3px 10px; }
+QLabel { color: #fffdf6; }
+)"));
+    keepMinimumSize();
+}
+
 bool WritingPage::midForm() const
 {
     const FormWriting* writing = m_session.writing();
@@ -205,8 +220,18 @@ void WritingPage::followLetter(const std::string& letter)
     m_followed = letter;
 }
 
+void WritingPage::keepMinimumSize()
+{
+    // The page shrinks to the smallest screens (1024 x 768 at 150 % leaves
+    // 682 pixels) and no further: the sheet scrolls below this. Measured
+    // once the skin has been matched to the controls, which it enlarges.
+    ensurePolished();
+    setMinimumSize(layout()->totalMinimumSize());
+}
+
 void WritingPage::showEvent(QShowEvent* event)
 {
+    keepMinimumSize();
     QWidget::showEvent(event);
     if (!m_followed.empty() && m_followed != m_session.letter() && !midForm())
         chooseLetter(m_followed);

@@ -24,8 +24,6 @@ class WritingPad;
 class WritingPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize kExtent{900, 520};
-
     WritingPage(QWidget* parent, StrokeTable table, std::vector<LessonLetter> letters,
                 WritingSession::AnswerSink answers);
     ~WritingPage() override;
@@ -35,6 +33,9 @@ public:
     void followLetter(const std::string& letter);
     void chooseLetter(const std::string& letter);
     void chooseForm(std::size_t index);
+
+    // The window's skin for the page's buttons, with the page's own rules.
+    void setSkin(const QString& skin);
 
     void watchAgain();
     void undo();
@@ -48,6 +49,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void keepMinimumSize();
     void showForm();
     void showStep();
     void strokeDrawn(const std::vector<StrokePoint>& points);
