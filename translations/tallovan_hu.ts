@@ -885,11 +885,11 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
         <translation>Most írd le emlékezetből, a keretbe: %1.</translation>
     </message>
     <message>
-        <source>%1 written right from memory!</source>
-        <translation>Hibátlanul leírtad emlékezetből: %1!</translation>
+        <source>Written right from memory: %1</source>
+        <translation>Hibátlanul leírtad emlékezetből: %1</translation>
     </message>
     <message>
-        <source>%1 written, with some help. It comes back for practice.</source>
+        <source>Written with some help: %1. It comes back for practice.</source>
         <translation>Leírtad, egy kis segítséggel: %1. Később újra gyakorolod.</translation>
     </message>
     <message>

@@ -198,7 +198,11 @@ void WritingPage::setSkin(const QString& skin)
 {
     // The letter chosen and the form chosen in the lesson's blue; focus in
     // the gold every page shows it in.
+    // A page with a style sheet paints its own background: the teal every
+    // page is painted.
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(skin + QStringLiteral(R"(
+#WritingPage { background: #0c7f7b; }
 QToolButton { background: #fffdf6; color: #0b3b3a; border: 1px solid #05504f; border-radius: 4px; }
 QToolButton:hover { background: #f1faf8; }
 QToolButton:checked, QPushButton:checked { background: #dde7fb; border: 2px solid #154cc9; }
@@ -297,8 +301,8 @@ void WritingPage::showStep()
         break;
     case WritingStep::Done:
         what = m_session.writing() && m_session.writing()->mistakes() == 0
-                   ? tr("%1 written right from memory!").arg(letter)
-                   : tr("%1 written, with some help. It comes back for practice.").arg(letter);
+                   ? tr("Written right from memory: %1").arg(letter)
+                   : tr("Written with some help: %1. It comes back for practice.").arg(letter);
         break;
     }
     m_step->setText(what);
