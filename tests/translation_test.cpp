@@ -9,6 +9,8 @@
 #include "lessons/PageList.h"
 #include "practice/PracticePage.h"
 #include "practice/ProgressGrid.h"
+#include "writing/WritingPad.h"
+#include "writing/WritingPage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -164,6 +166,35 @@ TEST_P(Translated, PracticeGridTellsTheWriting)
     EXPECT_TRUE(description.contains(e.hungarian ? QStringLiteral("írás: 4 alakjából 0 helyesen leírva")
                                                  : QStringLiteral("writing: 0 of 4 forms written right")))
         << description.toStdString();
+}
+
+// The Writing page: its step line, a stroke's verdict, and the strokes told
+// in words to a learner who hears the pad.
+TEST_P(Translated, WritingPageSpeaksTheLanguage)
+{
+    const Expected& e = GetParam();
+    const Translations translations(*qApp, QLocale(QString::fromLatin1(e.locale)));
+    testing::LessonWindow lesson;
+    QTabWidget* tabs = lesson.form->PageControl1();
+    EXPECT_EQ(tabs->tabText(31), e.hungarian ? QStringLiteral("Írás") : QStringLiteral("Writing"));
+    tabs->setCurrentIndex(2);  // ب
+    tabs->setCurrentIndex(31);
+    lesson.form->show();
+    QApplication::processEvents();
+    WritingPage* page = lesson.form->writingPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(labelText(*page, "WritingStep"),
+              e.hungarian ? QString::fromUtf8("Nézd meg vonásról vonásra, hogyan írjuk: ب. Aztán rajzold át.")
+                          : QString::fromUtf8("Watch how ب is written, stroke by stroke. Then trace it."));
+    EXPECT_TRUE(page->pad()->accessibleDescription().contains(
+        e.hungarian ? QStringLiteral("A vonások sorrendben: 1. a törzs, jobbról kezdd; 2. egy pont.")
+                    : QStringLiteral("Strokes in order: 1. the body, start at the right; 2. a dot.")))
+        << page->pad()->accessibleDescription().toStdString();
+    // The body begun at its end.
+    std::vector<StrokePoint> backwards = page->session().strokes()->strokes.front().points;
+    std::reverse(backwards.begin(), backwards.end());
+    emit page->pad()->strokeDrawn(backwards);
+    EXPECT_EQ(labelText(*page, "WritingFeedback"), e.hungarian ? QStringLiteral("Jobbról kezdd") : QStringLiteral("Start at the right"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Translated, ::testing::ValuesIn(kLocales),

@@ -797,6 +797,26 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
 <context>
     <name>lesson::WritingPage</name>
     <message>
+        <source>Strokes in order: %1.</source>
+        <translation>A vonások sorrendben: %1.</translation>
+    </message>
+    <message>
+        <source>the body</source>
+        <translation>a törzs</translation>
+    </message>
+    <message>
+        <source>a dot</source>
+        <translation>egy pont</translation>
+    </message>
+    <message>
+        <source>the bar</source>
+        <translation>a felső vonás</translation>
+    </message>
+    <message>
+        <source>the upright</source>
+        <translation>a függőleges szár</translation>
+    </message>
+    <message>
         <source>Alone</source>
         <translation>Önállóan</translation>
     </message>

@@ -69,6 +69,34 @@ QString startAt(StartSide side)
     return {};
 }
 
+// The strokes in words, for a learner who hears the page: what each is and
+// where it begins, in order.
+QString strokesInWords(const FormStrokes& form)
+{
+    QStringList strokes;
+    for (const ReferenceStroke& stroke : form.strokes) {
+        QString what;
+        switch (stroke.kind) {
+        case StrokeKind::Body:
+            what = WritingPage::tr("the body");
+            break;
+        case StrokeKind::Dot:
+            what = WritingPage::tr("a dot");
+            break;
+        case StrokeKind::Bar:
+            what = WritingPage::tr("the bar");
+            break;
+        case StrokeKind::Stem:
+            what = WritingPage::tr("the upright");
+            break;
+        }
+        if (stroke.kind != StrokeKind::Dot)
+            what += QStringLiteral(", ") + startAt(startSide(stroke)).toLower();
+        strokes << QStringLiteral("%1. %2").arg(strokes.size() + 1).arg(what);
+    }
+    return WritingPage::tr("Strokes in order: %1.").arg(strokes.join(QStringLiteral("; ")));
+}
+
 QString verdictText(const StrokeResult& result, const FormStrokes& form)
 {
     switch (result.verdict) {
@@ -306,7 +334,7 @@ void WritingPage::showStep()
         break;
     }
     m_step->setText(what);
-    m_pad->setAccessibleDescription(what);
+    m_pad->setAccessibleDescription(what + QLatin1Char(' ') + strokesInWords(*m_session.strokes()));
     m_pad->setFormShown(step == WritingStep::Watch || step == WritingStep::Trace);
     m_undo->setEnabled(step == WritingStep::Trace || step == WritingStep::FromMemory);
     m_clear->setEnabled(m_undo->isEnabled());
