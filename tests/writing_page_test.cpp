@@ -173,6 +173,24 @@ TEST_F(WritingPageTest, PenAndFingerWriteLikeTheMouse)
     EXPECT_EQ(page.session().step(), WritingStep::FromMemory);
 }
 
+// While a stroke is drawn, no move of the pointer is merged into the next:
+// the stroke keeps its curve however far behind the program is.
+TEST_F(WritingPageTest, EveryMoveOfAStrokeIsKept)
+{
+    // As on X11, where merging moves is the default.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, true);
+    const QPointF at = page.pad()->toPad(kBody.front());
+    QMouseEvent press(QEvent::MouseButtonPress, at, page.pad()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(page.pad(), &press);
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents));
+    QMouseEvent release(QEvent::MouseButtonRelease, at, page.pad()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(page.pad(), &release);
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents));
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+}
+
 TEST_F(WritingPageTest, KeysUndoClearAndShowAgain)
 {
     mouseStroke(kBody);

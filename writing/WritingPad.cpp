@@ -3,6 +3,7 @@
 
 #include "writing/StrokeCheck.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabletEvent>
@@ -144,6 +145,11 @@ void WritingPad::dropKeptStroke()
     update();
 }
 
+WritingPad::~WritingPad()
+{
+    keepEveryMove(false);
+}
+
 void WritingPad::clearInk()
 {
     m_kept.clear();
@@ -151,6 +157,7 @@ void WritingPad::clearInk()
     m_fading.clear();
     m_fadeTimer.stop();
     m_drawing = false;
+    keepEveryMove(false);
     update();
 }
 
@@ -188,9 +195,23 @@ void WritingPad::stepAnimation()
     update();
 }
 
+void WritingPad::keepEveryMove(bool keep)
+{
+    // The window system's moves arrive merged when the program is behind:
+    // good for a scrolling list, but a stroke that lost the points of its
+    // curve would be judged a straight line. Only while a stroke is drawn.
+    if (keep == m_keepingEveryMove)
+        return;
+    m_keepingEveryMove = keep;
+    if (keep)
+        m_movesWereMerged = QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents);
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, keep ? false : m_movesWereMerged);
+}
+
 void WritingPad::begin(QPointF at, double width)
 {
     stopAnimation();
+    keepEveryMove(true);
     m_drawing = true;
     m_current = {{toTable(at), width}};
     update();
@@ -213,6 +234,7 @@ void WritingPad::finish()
     if (!m_drawing)
         return;
     m_drawing = false;
+    keepEveryMove(false);
     std::vector<StrokePoint> points;
     points.reserve(m_current.size());
     for (const InkPoint& p : m_current)
@@ -281,6 +303,7 @@ bool WritingPad::event(QEvent* event)
             finish();
         else {
             m_drawing = false;
+            keepEveryMove(false);
             m_current.clear();
             update();
         }
@@ -305,6 +328,21 @@ void WritingPad::drawInk(QPainter& painter, const Ink& ink, const QColor& colour
     QPen pen(colour);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
+    if (colour.alpha() < 255) {
+        // A see-through stroke in one piece: its segments drawn one by one
+        // would darken where they overlap.
+        QPainterPath path(toPad(ink.front().at));
+        double width = 0;
+        for (const InkPoint& p : ink) {
+            path.lineTo(toPad(p.at));
+            width += p.width;
+        }
+        pen.setWidthF(width / double(ink.size()));
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        return;
+    }
     for (std::size_t i = 1; i < ink.size(); ++i) {
         pen.setWidthF((ink[i - 1].width + ink[i].width) / 2);
         painter.setPen(pen);

@@ -21,6 +21,7 @@ class WritingPad : public QWidget {
     Q_OBJECT
 public:
     explicit WritingPad(QWidget* parent = nullptr);
+    ~WritingPad() override;
 
     // The form's outline and strokes, in the table's units. `showForm`
     // false leaves the box and the baseline only.
@@ -75,6 +76,7 @@ private:
     void place();
     void drawInk(QPainter& painter, const Ink& ink, const QColor& colour) const;
     void stepAnimation();
+    void keepEveryMove(bool keep);
 
     QPainterPath m_outline;
     std::vector<ReferenceStroke> m_strokes;
@@ -87,6 +89,8 @@ private:
     std::vector<Ink> m_kept;
     Ink m_current;
     bool m_drawing = false;
+    bool m_keepingEveryMove = false;
+    bool m_movesWereMerged = true;
     Ink m_fading;
     double m_fade = 0;
     QTimer m_fadeTimer;
