@@ -22,9 +22,10 @@ QString text(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
+// The face the forms are drawn and measured in, at a button's size.
 QFont naskh(int pixelSize)
 {
-    QFont font(QStringLiteral("Noto Naskh Arabic"));
+    QFont font(strokeTableFont().family());
     font.setPixelSize(pixelSize);
     return font;
 }
