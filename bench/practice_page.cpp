@@ -114,7 +114,14 @@ int main(int argc, char** argv)
         form.show();
         quiet(audio, 0.5);
         QTabWidget* tabs = form.PageControl1();
-        const int practiceTab = tabs->count() - 1;
+        // Found by its sheet, not by its place: the Writing page follows it.
+        int practiceTab = -1;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->objectName() == QLatin1String("TabSheet31"))
+                practiceTab = i;
+        }
+        if (practiceTab < 0)
+            fail("no Practice tab");
 
         // First shows: a letter page never shown before, then the Practice page.
         double start = now();

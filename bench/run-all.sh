@@ -28,6 +28,10 @@ ninja -C "$build" benchmarks >/dev/null
   echo
   "$build/bench/bench_typed_answer" 2>/dev/null
   echo
+  "$build/bench/bench_writing_page" 2>/dev/null
+  echo
+  QT_SCALE_FACTOR=2 "$build/bench/bench_writing_page" 2>/dev/null
+  echo
   "$build/bench/bench_store_write" 2>/dev/null
   echo
   bash "$here/practice_page.sh" "$build"
