@@ -423,8 +423,9 @@ QWidget* TForm1::makeWritingPage()
         strokes = loadStrokeTable();
         letters = lessonLetters(m_content.table);
     } catch (const LessonError& error) {
-        // Told once the page is on screen; the page stays, with nothing to write.
-        QTimer::singleShot(0, this, [this, error] { m_errors.run([&error] { throw error; }); });
+        // Told when the learner opens the page, which stays, with nothing
+        // to write: it may be made ahead, while the learner is elsewhere.
+        m_writingProblem = error;
     }
     m_writingPage = new WritingPage(nullptr, std::move(strokes), std::move(letters),
                                     [this](const WrittenForm& written) { keepWriting(written); });
@@ -506,6 +507,17 @@ void TForm1::buildPracticePage()
     m_practicePage->setAutoFillBackground(true);
     GuidanceLines().add(holder, kPracticeGuidance, {m_practicePage->geometry()})->show();
     m_practicePage->show();
+}
+
+void TForm1::prepareWritingPage()
+{
+    // As the Practice page, and after it, so that the two do not make one
+    // long pause: made when first opened, the page cost its switch twice
+    // what the Practice page's costs.
+    if (m_writingTab < 0 || m_writingPage)
+        return;
+    sheet(m_writingTab)->page();
+    m_writingPage->ensurePolished();
 }
 
 void TForm1::preparePracticePage()
@@ -593,6 +605,10 @@ void TForm1::FormCreate(const std::string& executablePath)
     connect(m_pages.get(), &QTabWidget::currentChanged, this, [this](int index) {
         if (index == m_practiceTab)
             m_errors.run([this] { buildPracticePage(); });
+        if (index == m_writingTab && m_writingProblem) {
+            const LessonError problem = *std::exchange(m_writingProblem, std::nullopt);
+            m_errors.run([&problem] { throw problem; });
+        }
         if (index == m_dictationTab) {
             dictationPage();
             skinDictationPage();
@@ -832,6 +848,7 @@ void TForm1::paintEvent(QPaintEvent* event)
         });
     });
     QTimer::singleShot(kPracticeAheadMs, this, [this] { preparePracticePage(); });
+    QTimer::singleShot(kWritingAheadMs, this, [this] { prepareWritingPage(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

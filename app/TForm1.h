@@ -4,6 +4,7 @@
 #include "base/Folders.h"
 #include "app/LessonSettings.h"
 #include "app/StoredPracticeStore.h"
+#include "base/LessonError.h"
 #include "audio/RecordingPlayer.h"
 #include "decoding/PictureWorkers.h"
 #include "lessons/LessonContent.h"
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -68,12 +70,15 @@ public:
     // Made a while after the first paint (kPracticeAheadMs), or when its tab
     // is shown before that: nothing at start-up.
     PracticePage* practicePage() const { return m_practicePage; }
-    // Made when its tab is first shown.
+    // Made a while after the first paint (kWritingAheadMs), or when its tab
+    // is shown before that.
     WritingPage* writingPage() const { return m_writingPage; }
     // How long after the first paint the Practice page is made: past the
     // work that follows the paint at once, and sooner than a learner can
     // have found its tab, the last of the bar.
     static constexpr int kPracticeAheadMs = 250;
+    // The Writing page is made ahead in the same way, a while after the Practice page.
+    static constexpr int kWritingAheadMs = 600;
     RecordingPlayer& MediaPlayer1() { return m_player; }
     // The learner's answers; opened once the window is on screen.
     AnswerLog& answers() { return m_answers; }
@@ -129,6 +134,7 @@ private:
     QMargins frameMargins() const;
     void addHelpMenu();
     void preparePracticePage();
+    void prepareWritingPage();
 
     // The pages refer to the folders, the tables and the player: declared
     // after them, the pages go first when the window is destroyed.
@@ -162,6 +168,8 @@ private:
     PracticePage* m_practicePage = nullptr;
     int m_writingTab = -1;
     WritingPage* m_writingPage = nullptr;
+    // Why the page has nothing to write, until the learner has been told.
+    std::optional<LessonError> m_writingProblem;
     // The letter of the letter page seen last, which the Writing page
     // turns to when shown.
     std::string m_lastLetter;

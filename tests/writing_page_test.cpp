@@ -275,5 +275,31 @@ TEST(WritingInTheWindow, AFormWrittenIsStoredWithItsBoxAndShownInTheGrid)
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
 }
 
+// Made while the learner looks at the first page, as the Practice page is,
+// so that opening it is a switch like any other; hidden, it writes nothing
+// out, and it starts when shown.
+TEST(WritingInTheWindow, IsMadeAheadAndWritesOutOnlyWhenShown)
+{
+    testing::LessonWindow lesson;
+    EXPECT_EQ(lesson.form->writingPage(), nullptr);
+    lesson.form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lesson.form->writingPage() != nullptr; },
+                                TForm1::kWritingAheadMs + 5000));
+    WritingPage* page = lesson.form->writingPage();
+    EXPECT_EQ(lesson.form->PageControl1()->currentIndex(), 0) << "made, not opened";
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(page->session().step(), WritingStep::Watch);
+    EXPECT_FALSE(page->pad()->animating());
+    lesson.form->PageControl1()->setCurrentIndex(31);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(page->pad()->animating());
+    // Left while writing out: it stops, and starts over when the learner is back.
+    lesson.form->PageControl1()->setCurrentIndex(0);
+    EXPECT_FALSE(page->pad()->animating());
+    lesson.form->PageControl1()->setCurrentIndex(31);
+    EXPECT_TRUE(page->pad()->animating());
+    EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join(" | ").toStdString();
+}
+
 }  // namespace
 }  // namespace lesson

@@ -268,7 +268,15 @@ void WritingPage::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_followed.empty() && m_followed != m_session.letter() && !midForm())
         chooseLetter(m_followed);
+    else if (m_session.step() == WritingStep::Watch && m_session.strokes() && !m_pad->animating())
+        m_pad->animate(m_session.strokes()->strokes);
     m_followed.clear();
+}
+
+void WritingPage::hideEvent(QHideEvent* event)
+{
+    m_pad->stopAnimation();
+    QWidget::hideEvent(event);
 }
 
 void WritingPage::chooseLetter(const std::string& letter)
@@ -309,7 +317,9 @@ void WritingPage::showForm()
     m_pad->setForm(formOutline(strokes->letter, strokes->form), strokes->strokes);
     m_feedback->clear();
     showStep();
-    if (m_session.step() == WritingStep::Watch)
+    // Written out only where the learner sees it: a page made ahead, or
+    // left, runs no animation.
+    if (m_session.step() == WritingStep::Watch && isVisible())
         m_pad->animate(strokes->strokes);
 }
 
