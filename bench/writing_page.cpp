@@ -159,8 +159,11 @@ int firstShow(const std::string& which)
     window.form.show();
     QTabWidget* tabs = window.form.PageControl1();
     const int tab = tabNamed(tabs, which == "writing" ? "TabSheet32" : "TabSheet31");
+    // As a learner finds them a second after the start: both pages made
+    // ahead of their first opening, the store read.
     for (const auto until = Clock::now() + std::chrono::seconds(10);
-         !window.form.practiceStore().isLoaded() && Clock::now() < until;)
+         (!window.form.practiceStore().isLoaded() || !window.form.practicePage() || !window.form.writingPage()) &&
+         Clock::now() < until;)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     bench::letEventsRun(std::chrono::milliseconds(500));
 

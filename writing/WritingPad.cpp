@@ -101,6 +101,12 @@ void WritingPad::place()
     m_view = view.adjusted(-margin, -margin, margin, margin);
     m_scale = std::min(width() / m_view.width(), height() / m_view.height());
     m_offset = QPointF((width() - m_view.width() * m_scale) / 2, (height() - m_view.height() * m_scale) / 2);
+    // The form in the pad's pixels, mapped once a size rather than each paint.
+    QTransform toPixels;
+    toPixels.translate(m_offset.x(), m_offset.y());
+    toPixels.scale(m_scale, m_scale);
+    toPixels.translate(-m_view.left(), -m_view.top());
+    m_shownOutline = toPixels.map(m_outline);
     update();
 }
 
@@ -164,6 +170,11 @@ void WritingPad::clearInk()
 void WritingPad::animate(const std::vector<ReferenceStroke>& strokes)
 {
     m_animated = strokes;
+    // Evenly spaced once, so that each frame shows a share of the points.
+    for (ReferenceStroke& stroke : m_animated) {
+        if (stroke.kind != StrokeKind::Dot)
+            stroke.points = resampled(stroke.points, 64);
+    }
     m_animationAt = 0;
     m_animationClock.start();
     m_animation.start();
@@ -362,13 +373,9 @@ void WritingPad::paintEvent(QPaintEvent*)
     const QRectF formBox(toPad({m_outline.boundingRect().left(), m_outline.boundingRect().top()}),
                          toPad({m_outline.boundingRect().right(), m_outline.boundingRect().bottom()}));
     if (m_formShown) {
-        QTransform toPixels;
-        toPixels.translate(m_offset.x(), m_offset.y());
-        toPixels.scale(m_scale, m_scale);
-        toPixels.translate(-m_view.left(), -m_view.top());
         painter.setPen(Qt::NoPen);
         painter.setBrush(kGreyForm);
-        painter.drawPath(toPixels.map(m_outline));
+        painter.drawPath(m_shownOutline);
     } else {
         painter.setPen(QPen(kGuide, 1.5, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
@@ -403,7 +410,7 @@ void WritingPad::paintEvent(QPaintEvent*)
         if (stroke.kind == StrokeKind::Dot) {
             ink.push_back({stroke.points.front(), width * (0.6 + 0.8 * share)});
         } else {
-            const std::vector<StrokePoint> points = resampled(stroke.points, 64);
+            const std::vector<StrokePoint>& points = stroke.points;
             const std::size_t shown = std::max<std::size_t>(1, std::size_t(std::ceil(share * double(points.size()))));
             for (std::size_t i = 0; i < shown; ++i)
                 ink.push_back({points[i], width});

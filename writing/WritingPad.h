@@ -79,6 +79,7 @@ private:
     void keepEveryMove(bool keep);
 
     QPainterPath m_outline;
+    QPainterPath m_shownOutline;
     std::vector<ReferenceStroke> m_strokes;
     bool m_formShown = true;
     std::optional<StrokePoint> m_startHint;
