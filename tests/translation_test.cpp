@@ -195,6 +195,13 @@ TEST_P(Translated, WritingPageSpeaksTheLanguage)
     std::reverse(backwards.begin(), backwards.end());
     emit page->pad()->strokeDrawn(backwards);
     EXPECT_EQ(labelText(*page, "WritingFeedback"), e.hungarian ? QStringLiteral("Jobbról kezdd") : QStringLiteral("Start at the right"));
+    // Traced: from memory the letter and its form are named, not shown.
+    for (const ReferenceStroke& stroke : page->session().strokes()->strokes)
+        emit page->pad()->strokeDrawn(stroke.points);
+    ASSERT_EQ(page->session().step(), WritingStep::FromMemory);
+    EXPECT_EQ(labelText(*page, "WritingStep"),
+              e.hungarian ? QString::fromUtf8("Most írd le emlékezetből a keretbe: Bá (önállóan).")
+                          : QString::fromUtf8("Now write Baa (alone) from memory, in the box."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Translated, ::testing::ValuesIn(kLocales),

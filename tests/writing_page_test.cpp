@@ -155,6 +155,48 @@ TEST_F(WritingPageTest, TracedWithTheMouseThenWrittenFromMemoryIsOneAnswer)
     EXPECT_EQ(page.session().step(), WritingStep::Watch);
 }
 
+// From memory, nothing on the page shows the shape asked for: not the step
+// line, not the form buttons, not the letter strip, not the strokes in words.
+TEST_F(WritingPageTest, FromMemoryTheShapeIsNamedNotShown)
+{
+    const QString ba = QString::fromUtf8("ب");
+    const auto shapesShown = [this, &ba] {
+        QStringList shown;
+        for (QWidget* w : page.findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            QString t;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                t = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                t = button->text();
+            if (t.contains(ba))
+                shown << w->objectName() + QStringLiteral(": ") + t;
+        }
+        return shown;
+    };
+    page.chooseForm(1);  // at the end: ـب
+    EXPECT_FALSE(shapesShown().isEmpty());  // watching, the shapes are there to learn from
+    mouseStroke(kBody);
+    tapAt({380, 200});
+    ASSERT_EQ(page.session().step(), WritingStep::FromMemory);
+    EXPECT_EQ(shapesShown(), QStringList());
+    EXPECT_EQ(stepLine(), "Now write Baa (at the end) from memory, in the box.");
+    EXPECT_FALSE(page.pad()->accessibleDescription().contains("Strokes in order"))
+        << page.pad()->accessibleDescription().toStdString();
+    EXPECT_FALSE(page.findChild<QWidget*>("WritingLetter2")->isVisible());
+    // Written: the shapes come back, the strip in the room it kept.
+    QApplication::processEvents();  // laid out again
+    const int formsAt = page.findChild<QWidget*>("WritingForm1")->y();
+    mouseStroke(kBody);
+    tapAt({380, 200});
+    ASSERT_EQ(page.session().step(), WritingStep::Done);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.findChild<QWidget*>("WritingLetter2")->isVisible());
+    EXPECT_EQ(page.findChild<QWidget*>("WritingForm1")->y(), formsAt);
+    EXPECT_TRUE(page.findChild<QPushButton*>("WritingForm2")->text().contains(ba));
+}
+
 TEST_F(WritingPageTest, PenAndFingerWriteLikeTheMouse)
 {
     page.session();

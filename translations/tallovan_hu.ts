@@ -901,8 +901,8 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
         <translation>Rajzold át a szürke betűt: %1. A zöld pontnál kezdd.</translation>
     </message>
     <message>
-        <source>Now write %1 from memory, in the box.</source>
-        <translation>Most írd le emlékezetből, a keretbe: %1.</translation>
+        <source>Now write %1 (%2) from memory, in the box.</source>
+        <translation>Most írd le emlékezetből a keretbe: %1 (%2).</translation>
     </message>
     <message>
         <source>Written right from memory: %1</source>

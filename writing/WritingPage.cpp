@@ -123,18 +123,24 @@ QString verdictText(const StrokeResult& result, const FormStrokes& form)
 WritingPage::WritingPage(QWidget* parent, StrokeTable table, std::vector<LessonLetter> letters,
                          WritingSession::AnswerSink answers)
     : QWidget(parent), m_table(std::move(table)), m_letters(std::move(letters)),
-      m_session(m_table, [] { return QDateTime::currentMSecsSinceEpoch(); }, std::move(answers))
+      m_session(m_table, [] { return QDateTime::currentMSecsSinceEpoch(); }, std::move(answers)),
+      m_hungarian(QLocale().language() == QLocale::Hungarian)
 {
     setObjectName(QStringLiteral("WritingPage"));
     setAccessibleName(tr("Writing"));
-    const bool hungarian = QLocale().language() == QLocale::Hungarian;
-
     auto* column = new QVBoxLayout(this);
     // The top strip is left to the window's guidance line.
     column->setContentsMargins(16, 40, 16, 8);
 
     // The letters in the alphabet's order, read from the right as Arabic is.
-    auto* strip = new QHBoxLayout;
+    // Put away, keeping its room, while a form is written from memory: its
+    // letters would show the shape asked for.
+    m_strip = new QWidget(this);
+    QSizePolicy keepsRoom = m_strip->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    m_strip->setSizePolicy(keepsRoom);
+    auto* strip = new QHBoxLayout(m_strip);
+    strip->setContentsMargins(0, 0, 0, 0);
     strip->setDirection(QBoxLayout::RightToLeft);
     strip->setSpacing(1);
     m_letterButtons = new QButtonGroup(this);
@@ -142,20 +148,20 @@ WritingPage::WritingPage(QWidget* parent, StrokeTable table, std::vector<LessonL
     for (const LessonLetter& letter : m_letters) {
         if (std::find(taught.begin(), taught.end(), letter.letter) == taught.end())
             continue;
-        auto* button = new QToolButton(this);
+        auto* button = new QToolButton(m_strip);
         button->setText(text(letter.letter));
         button->setFont(naskh(22));
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setMinimumSize(20, 36);
-        button->setAccessibleName(text(hungarian ? letter.hungarian : letter.latin));
+        button->setAccessibleName(nameOf(letter));
         button->setObjectName(QStringLiteral("WritingLetter%1").arg(letter.number));
         m_letterButtons->addButton(button, letter.number);
         strip->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, l = letter.letter] { chooseLetter(l); });
     }
     strip->addStretch();
-    column->addLayout(strip);
+    column->addWidget(m_strip);
 
     auto* formRow = new QHBoxLayout;
     m_formButtons = new QButtonGroup(this);
@@ -292,11 +298,8 @@ void WritingPage::chooseLetter(const std::string& letter)
     for (std::size_t i = 0; i < m_forms.size(); ++i) {
         const bool has = i < m_session.forms().size();
         m_forms[i]->setVisible(has);
-        if (has) {
-            const LetterForm form = m_session.forms()[i];
-            m_forms[i]->setText(formCaption(form) + QStringLiteral("  ") + formShown(letter, form));
-            m_forms[i]->setAccessibleName(formCaption(form));
-        }
+        if (has)
+            m_forms[i]->setAccessibleName(formCaption(m_session.forms()[i]));
     }
     showForm();
 }
@@ -323,10 +326,26 @@ void WritingPage::showForm()
         m_pad->animate(strokes->strokes);
 }
 
+QString WritingPage::nameOf(const LessonLetter& letter) const
+{
+    return text(m_hungarian ? letter.hungarian : letter.latin);
+}
+
+void WritingPage::showShapes(bool shown)
+{
+    m_strip->setVisible(shown);
+    for (std::size_t i = 0; i < m_session.forms().size() && i < m_forms.size(); ++i) {
+        const LetterForm form = m_session.forms()[i];
+        m_forms[i]->setText(shown ? formCaption(form) + QStringLiteral("  ") + formShown(m_session.letter(), form)
+                                  : formCaption(form));
+    }
+}
+
 void WritingPage::showStep()
 {
     const WritingStep step = m_session.step();
-    const QString letter = formShown(m_session.letter(), m_session.forms().at(m_session.formIndex()));
+    const LetterForm form = m_session.forms().at(m_session.formIndex());
+    const QString letter = formShown(m_session.letter(), form);
     QString what;
     switch (step) {
     case WritingStep::Watch:
@@ -335,9 +354,16 @@ void WritingPage::showStep()
     case WritingStep::Trace:
         what = tr("Trace %1 over the grey letter. Begin at the green dot.").arg(letter);
         break;
-    case WritingStep::FromMemory:
-        what = tr("Now write %1 from memory, in the box.").arg(letter);
+    case WritingStep::FromMemory: {
+        // Named, not shown: the shape is what the learner is asked for.
+        QString name;
+        for (const LessonLetter& l : m_letters) {
+            if (l.letter == m_session.letter())
+                name = nameOf(l);
+        }
+        what = tr("Now write %1 (%2) from memory, in the box.").arg(name, formCaption(form).toLower());
         break;
+    }
     case WritingStep::Done:
         what = m_session.writing() && m_session.writing()->mistakes() == 0
                    ? tr("Written right from memory: %1").arg(letter)
@@ -345,8 +371,11 @@ void WritingPage::showStep()
         break;
     }
     m_step->setText(what);
-    m_pad->setAccessibleDescription(what + QLatin1Char(' ') + strokesInWords(*m_session.strokes()));
+    const bool fromMemory = step == WritingStep::FromMemory;
+    // The strokes in words are as much the answer as the shape is.
+    m_pad->setAccessibleDescription(fromMemory ? what : what + QLatin1Char(' ') + strokesInWords(*m_session.strokes()));
     m_pad->setFormShown(step == WritingStep::Watch || step == WritingStep::Trace);
+    showShapes(!fromMemory);
     m_undo->setEnabled(step == WritingStep::Trace || step == WritingStep::FromMemory);
     m_clear->setEnabled(m_undo->isEnabled());
     m_next->setEnabled(m_session.formIndex() + 1 < m_session.forms().size());

@@ -53,6 +53,9 @@ private:
     void keepMinimumSize();
     void showForm();
     void showStep();
+    // The letter strip and the forms' shapes on their buttons.
+    void showShapes(bool shown);
+    QString nameOf(const LessonLetter& letter) const;
     void strokeDrawn(const std::vector<StrokePoint>& points);
     void showDueStart();
     void say(const QString& text);
@@ -63,7 +66,9 @@ private:
     std::vector<LessonLetter> m_letters;
     WritingSession m_session;
     std::string m_followed;
+    bool m_hungarian = false;
 
+    QWidget* m_strip = nullptr;
     QButtonGroup* m_letterButtons = nullptr;
     QButtonGroup* m_formButtons = nullptr;
     std::vector<QPushButton*> m_forms;
