@@ -8,6 +8,7 @@
 #include "decoding/PictureLoader.h"
 #include "lessons/ArabicScript.h"
 #include "lessons/ContentNames.h"
+#include "lessons/LessonPalette.h"
 #include "tools/ContentFiles.h"
 
 #include <QDir>
@@ -29,13 +30,13 @@
 namespace lesson {
 namespace {
 
-const QColor kLetterBlue(0x15, 0x4c, 0xc9);
+const QColor kLetterBlue = QColor::fromRgba(palette::kLetterBlue);
 const QColor kJoinBlue(0xa4, 0xb8, 0xe8);  // the tatweel a form joins its neighbours with
-const QColor kInk(0x22, 0x22, 0x22);
+const QColor kInk = QColor::fromRgba(palette::kInk);
 const QColor kSoftInk(0x5a, 0x64, 0x70);
-const QColor kPaper(0xff, 0xfd, 0xf6);
+const QColor kPaper = QColor::fromRgba(palette::kPaper);
 const QColor kStripPaper(0xfb, 0xf1, 0xc8);
-const QColor kFrame(0xb8, 0xc8, 0xc8);
+const QColor kFrame = QColor::fromRgba(palette::kFrame);
 
 QString q(const std::string& text)
 {

@@ -155,49 +155,47 @@ bool FormWriting::isDotDue(int index) const
     return std::find(m_done.begin(), m_done.end(), index) == m_done.end();
 }
 
-StrokePoint FormWriting::toTable(StrokePoint p) const
+StrokePoint FormWriting::Frame::toTable(StrokePoint p) const
 {
-    if (!m_framed)
-        return p;
-    return {m_tableMiddle.x + (p.x - m_learnerMiddle.x) * m_scale,
-            m_tableMiddle.y + (p.y - m_learnerMiddle.y) * m_scale};
+    return {tableMiddle.x + (p.x - learnerMiddle.x) * scale, tableMiddle.y + (p.y - learnerMiddle.y) * scale};
+}
+
+StrokePoint FormWriting::Frame::toLearner(StrokePoint p) const
+{
+    return {learnerMiddle.x + (p.x - tableMiddle.x) / scale, learnerMiddle.y + (p.y - tableMiddle.y) / scale};
 }
 
 StrokePoint FormWriting::toLearner(StrokePoint p) const
 {
-    if (!m_framed)
-        return p;
-    return {m_learnerMiddle.x + (p.x - m_tableMiddle.x) / m_scale,
-            m_learnerMiddle.y + (p.y - m_tableMiddle.y) / m_scale};
+    return m_frame ? m_frame->toLearner(p) : p;
 }
 
 StrokeResult FormWriting::add(const std::vector<StrokePoint>& trace)
 {
-    const bool framing = m_placement == Placement::OwnFrame && m_done.empty() && !trace.empty() && due() >= 0 &&
-                         m_form->strokes[std::size_t(due())].kind != StrokeKind::Dot;
-    if (framing) {
+    std::optional<Frame> frame = m_frame;
+    if (m_placement == Placement::OwnFrame && m_done.empty() && !trace.empty() && due() >= 0 &&
+        m_form->strokes[std::size_t(due())].kind != StrokeKind::Dot) {
         // From memory the learner's first stroke sets where and how large
-        // the form is: its box is laid over the first stroke's.
+        // the form is: its box is laid over the first stroke's. Kept only
+        // if the stroke is.
         const Box learner = boxOf(trace);
         const Box table = boxOf(m_form->strokes[std::size_t(due())].points);
-        m_learnerMiddle = learner.middle();
-        m_tableMiddle = table.middle();
-        m_scale = learner.diagonal() > 0 ? std::clamp(table.diagonal() / learner.diagonal(), kLeastScale, kMostScale)
-                                         : 1.0;
-        m_framed = true;
+        frame = Frame{learner.diagonal() > 0
+                          ? std::clamp(table.diagonal() / learner.diagonal(), kLeastScale, kMostScale)
+                          : 1.0,
+                      learner.middle(), table.middle()};
     }
-    const StrokeResult result = judge(trace);
+    const StrokeResult result = judge(trace, frame);
     if (result.verdict == StrokeVerdict::Right) {
         m_done.push_back(result.stroke);
+        m_frame = frame;
     } else {
         ++m_mistakes;
-        if (framing)
-            m_framed = false;
     }
     return result;
 }
 
-StrokeResult FormWriting::judge(const std::vector<StrokePoint>& learnerTrace)
+StrokeResult FormWriting::judge(const std::vector<StrokePoint>& learnerTrace, const std::optional<Frame>& frame) const
 {
     const int dueIndex = due();
     if (dueIndex < 0 || learnerTrace.empty())
@@ -205,7 +203,7 @@ StrokeResult FormWriting::judge(const std::vector<StrokePoint>& learnerTrace)
     std::vector<StrokePoint> trace;
     trace.reserve(learnerTrace.size());
     for (StrokePoint p : learnerTrace)
-        trace.push_back(toTable(p));
+        trace.push_back(frame ? frame->toTable(p) : p);
 
     const ReferenceStroke& reference = m_form->strokes[std::size_t(dueIndex)];
     const double length = pathLength(trace);
@@ -257,13 +255,13 @@ void FormWriting::undo()
     if (!m_done.empty())
         m_done.pop_back();
     if (m_done.empty())
-        m_framed = false;
+        m_frame.reset();
 }
 
 void FormWriting::clear()
 {
     m_done.clear();
-    m_framed = false;
+    m_frame.reset();
 }
 
 }  // namespace lesson

@@ -3,6 +3,7 @@
 
 #include "lessons/StrokeTable.h"
 
+#include <optional>
 #include <vector>
 
 namespace lesson {
@@ -69,8 +70,17 @@ public:
     StrokePoint toLearner(StrokePoint p) const;
 
 private:
-    StrokeResult judge(const std::vector<StrokePoint>& trace);
-    StrokePoint toTable(StrokePoint p) const;
+    // Learner to table: a scale about the learner's first stroke's middle,
+    // then a move onto the reference's middle.
+    struct Frame {
+        double scale = 1;
+        StrokePoint learnerMiddle{};
+        StrokePoint tableMiddle{};
+        StrokePoint toTable(StrokePoint p) const;
+        StrokePoint toLearner(StrokePoint p) const;
+    };
+
+    StrokeResult judge(const std::vector<StrokePoint>& trace, const std::optional<Frame>& frame) const;
     bool isDotDue(int index) const;
 
     const FormStrokes* m_form;
@@ -79,12 +89,8 @@ private:
     double m_height = 0;
     std::vector<int> m_done;
     int m_mistakes = 0;
-    // Learner to table: scale about the learner's first stroke's middle,
-    // then a move onto the reference's middle.
-    bool m_framed = false;
-    double m_scale = 1;
-    StrokePoint m_learnerMiddle{};
-    StrokePoint m_tableMiddle{};
+    // Set by the first stroke kept from memory; none on the form.
+    std::optional<Frame> m_frame;
 };
 
 // The geometry the checks share.

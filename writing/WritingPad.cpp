@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writing/WritingPad.h"
 
+#include "lessons/LessonPalette.h"
 #include "writing/StrokeCheck.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,11 @@ namespace lesson {
 
 namespace {
 
-const QColor kPaper(0xff, 0xfd, 0xf6);
+const QColor kPaper = QColor::fromRgba(palette::kPaper);
 const QColor kGreyForm(0xd4, 0xd4, 0xd0);
-const QColor kGuide(0xb8, 0xc8, 0xc8);
-const QColor kLetterBlue(0x15, 0x4c, 0xc9);
-const QColor kInk(0x22, 0x22, 0x22);
+const QColor kGuide = QColor::fromRgba(palette::kFrame);
+const QColor kLetterBlue = QColor::fromRgba(palette::kLetterBlue);
+const QColor kInk = QColor::fromRgba(palette::kInk);
 const QColor kWrong(0xa5, 0x2a, 0x2a);
 const QColor kShown(0xe0, 0x7a, 0x10);
 const QColor kStart(0x1b, 0x7a, 0x2a);
