@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The emphatic letters ص ض ط ظ are told from س د ت ذ by the backed vowel
-// beside them: its second formant lies well below that of the same vowel
-// beside the plain letter. Measured on every recording that holds one, as the
-// program's decoder gives it, against the same words said with the plain
-// letter by the same voice.
+// The emphatic letters ص ض ط ظ are told from س د ت ذ, and ق خ غ from ك ه ع,
+// by the backed vowel beside them: its second formant lies well below that of
+// the same vowel beside the plain letter; an i beside them stays an i.
+// Measured on every recording that holds one, as the program's decoder gives
+// it, against the same words said with the plain letter by the same voice.
 #include "base/FileBytes.h"
 #include "tools/Voice.h"
 
@@ -108,11 +108,11 @@ std::vector<double> formants(std::vector<double> frame, int rate)
     return found;
 }
 
-// The median second formant of the vowel sounding in [begin, end): 25 ms
-// frames every 5 ms, those within 10 dB of the loudest (a vowel before a
-// doubled consonant runs on into its silent closure), and of those the middle
-// half, away from the transitions. 0 when no frame shows two formants.
-double secondFormant(const std::vector<double>& samples, std::size_t begin, std::size_t end)
+// The median formant `which` (0 for F1) of the vowel sounding in
+// [begin, end): 25 ms frames every 5 ms, those within 10 dB of the loudest (a
+// vowel before a doubled consonant runs on into its silent closure), and of
+// those the middle half, away from the transitions. 0 when no frame shows it.
+double formantOf(const std::vector<double>& samples, std::size_t begin, std::size_t end, std::size_t which)
 {
     const std::size_t frame = kRate / 40;
     const std::size_t hop = kRate / 200;
@@ -140,13 +140,24 @@ double secondFormant(const std::vector<double>& samples, std::size_t begin, std:
         const std::vector<double> f = formants({samples.begin() + std::ptrdiff_t(at),
                                                 samples.begin() + std::ptrdiff_t(at + frame)},
                                                kRate);
-        if (f.size() >= 2)
-            values.push_back(f[1]);
+        if (f.size() > which)
+            values.push_back(f[which]);
     }
     if (values.empty())
         return 0;
     std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
     return values[values.size() / 2];
+}
+
+double secondFormant(const std::vector<double>& samples, std::size_t begin, std::size_t end)
+{
+    return formantOf(samples, begin, end, 1);
+}
+
+// Hz to the ear's critical-band scale (Traunmüller 1990).
+double bark(double hz)
+{
+    return 26.81 * hz / (1960 + hz) - 0.53;
 }
 
 // A vowel made the way a voice makes one: a 120 Hz pulse train through
@@ -257,8 +268,9 @@ bool isMark(const std::string& t)
     return t == "'" || t == "," || t == ":";
 }
 
-// Indexes (among the vowels) of the vowels right beside an emphatic.
-std::vector<std::size_t> vowelsBesideEmphatics(const std::vector<std::string>& tokens)
+// Indexes (among the vowels) of the vowels right beside a letter `heavy`
+// names: an emphatic, or ق خ غ.
+std::vector<std::size_t> vowelsBeside(const std::vector<std::string>& tokens, bool (*heavy)(std::string_view))
 {
     std::vector<std::size_t> found;
     std::size_t vowel = 0;
@@ -274,9 +286,9 @@ std::vector<std::size_t> vowelsBesideEmphatics(const std::vector<std::string>& t
             return k;
         };
         const std::ptrdiff_t after = next(std::ptrdiff_t(i), +1);
-        // The y of ay (the w of aw) before an emphatic: a diphthong beside it.
-        const bool diphthong = (at(after) == "j" || at(after) == "w") && isEmphatic(at(next(after, +1)));
-        const bool beside = isEmphatic(at(next(std::ptrdiff_t(i), -1))) || isEmphatic(at(after)) || diphthong;
+        // The y of ay (the w of aw) before a heavy letter: a diphthong beside it.
+        const bool diphthong = (at(after) == "j" || at(after) == "w") && heavy(at(next(after, +1)));
+        const bool beside = heavy(at(next(std::ptrdiff_t(i), -1))) || heavy(at(after)) || diphthong;
         if (beside)
             found.push_back(vowel);
         ++vowel;
@@ -284,8 +296,13 @@ std::vector<std::size_t> vowelsBesideEmphatics(const std::vector<std::string>& t
     return found;
 }
 
-// The same words with the plain partner of each emphatic (ص/س ض/د ط/ت ظ/ذ)
-// and the plain vowel beside it.
+bool isHeavy(std::string_view phoneme)
+{
+    return isEmphatic(phoneme) || isBackingUvular(phoneme);
+}
+
+// The same words with the plain partner of each heavy letter (ص/س ض/د ط/ت
+// ظ/ذ, ق/ك خ/ه غ/ع) and the plain vowel beside it.
 std::string plainInput(const std::string& input)
 {
     std::string out;
@@ -297,7 +314,7 @@ std::string plainInput(const std::string& input)
             return out;
         const std::size_t end = input.find("]]", open);
         std::vector<std::string> tokens = phonemeTokens(input.substr(open + 2, end - open - 2));
-        const std::vector<std::size_t> beside = vowelsBesideEmphatics(tokens);
+        const std::vector<std::size_t> beside = vowelsBeside(tokens, isHeavy);
         std::size_t vowel = 0;
         for (std::string& t : tokens) {
             if (isVowel(t)) {
@@ -315,6 +332,12 @@ std::string plainInput(const std::string& input)
                 t = "d";
             } else if (t == "Z") {
                 t = "D";
+            } else if (t == "q") {
+                t = "k";
+            } else if (t == "X") {
+                t = "h";
+            } else if (t == "Q") {
+                t = "A";
             }
         }
         out += "[[";
@@ -378,21 +401,33 @@ protected:
 };
 
 // A backed vowel's second formant lies at least this share below the plain
-// one's: the engine's a. lies about 22 % below its a, u. 16 % below u, and e
-// 13 % below i; a vowel left plain (or the engine's i.) within 3 %.
+// one's: the engine's a. lies about 22 % below its a, u. 16 % below u; a
+// vowel left plain within 3 %.
 constexpr double kClearlyBelow = 0.08;
+// Beside ق خ غ the backed a is heard as heavy when its second formant lies
+// this far below the a beside ك ه ع.
+constexpr double kUvularBelowHz = 150;
+// An i beside an emphatic stays an i: its first formant within this many
+// Bark of the plain i's (a Hungarian é lies about 1.5 Bark above).
+constexpr double kSameOpennessBark = 1;
 
-TEST_F(EmphaticVowels, SecondFormantBesideAnEmphaticLiesClearlyBelowTheOneBesideItsPlainPartner)
+// Every vowel beside a heavy letter, measured in its recording against the
+// same word said with the plain partner: a and u beside ص ض ط ظ backed, a
+// beside ق خ غ backed, i beside ص ض ط ظ left an i.
+TEST_F(EmphaticVowels, VowelsBesideHeavyLettersAreBackedAndTheIStaysAnI)
 {
     const std::vector<VoiceLine> manifest = parseManifest(readFileBytes(LESSON_DIR "/voice/voice.tsv"));
     ASSERT_FALSE(manifest.empty());
     std::ostringstream table;
-    table << "recording  word  vowel  F2 beside the emphatic  F2 beside its plain partner (Hz)\n";
-    int measured = 0;
+    table << "recording  word  vowel  beside  formant  heavy  plain (Hz)\n";
+    int backedMeasured = 0;
+    int uvularMeasured = 0;
+    int iMeasured = 0;
     for (const VoiceLine& line : manifest) {
         const std::vector<std::string> tokens = tokensOfInput(line.input);
-        const std::vector<std::size_t> beside = vowelsBesideEmphatics(tokens);
-        if (beside.empty())
+        const std::vector<std::size_t> emphatic = vowelsBeside(tokens, isEmphatic);
+        const std::vector<std::size_t> uvular = vowelsBeside(tokens, isBackingUvular);
+        if (emphatic.empty() && uvular.empty())
             continue;
         SCOPED_TRACE(line.file + " " + line.written + " " + line.input);
         const Synthesis raw = synthesize(line.input);
@@ -413,36 +448,70 @@ TEST_F(EmphaticVowels, SecondFormantBesideAnEmphaticLiesClearlyBelowTheOneBeside
 
         const std::vector<double> recording = decodeRecording(LESSON_DIR "/voice/" + line.file);
         const std::size_t offset = offsetIn(raw.samples, recording);
-        for (const std::size_t v : beside) {
+        const auto measure = [&](std::size_t v, std::size_t formant) {
             const Phoneme& said = *rawVowels[v];
-            ASSERT_GE(said.begin, offset) << "the recording was cut inside a vowel";
-            const double emphatic = secondFormant(recording, said.begin - offset, said.end - offset);
-            const double partner = secondFormant(plain.samples, plainVowels[v]->begin, plainVowels[v]->end);
-            ++measured;
-            table << line.file << "  " << line.written << "  " << said.name << "  " << std::lround(emphatic) << "  "
-                  << std::lround(partner) << "\n";
-            EXPECT_GT(emphatic, 0) << said.name << " shows no second formant";
-            EXPECT_LT(emphatic, partner * (1 - kClearlyBelow))
-                << "vowel " << v + 1 << " [" << said.name << "]: F2 " << emphatic << " Hz beside the emphatic, "
-                << partner << " Hz beside its plain partner";
+            EXPECT_GE(said.begin, offset) << "the recording was cut inside a vowel";
+            const double heavy = formantOf(recording, said.begin - offset, said.end - offset, formant);
+            const double partner = formantOf(plain.samples, plainVowels[v]->begin, plainVowels[v]->end, formant);
+            EXPECT_GT(heavy, 0) << said.name << " shows no F" << formant + 1;
+            return std::pair{heavy, partner};
+        };
+        const auto row = [&](std::size_t v, const char* beside, std::size_t formant, std::pair<double, double> hz) {
+            table << line.file << "  " << line.written << "  " << rawVowels[v]->name << "  " << beside << "  F"
+                  << formant + 1 << "  " << std::lround(hz.first) << "  " << std::lround(hz.second) << "\n";
+        };
+        for (const std::size_t v : emphatic) {
+            const std::string& name = rawVowels[v]->name;
+            if (name[0] == 'i') {
+                const auto hz = measure(v, 0);
+                row(v, "emphatic", 0, hz);
+                ++iMeasured;
+                EXPECT_LT(std::abs(bark(hz.first) - bark(hz.second)), kSameOpennessBark)
+                    << "vowel " << v + 1 << " [" << name << "]: F1 " << hz.first << " Hz beside the emphatic, "
+                    << hz.second << " Hz beside its plain partner";
+            } else {
+                const auto hz = measure(v, 1);
+                row(v, "emphatic", 1, hz);
+                ++backedMeasured;
+                EXPECT_LT(hz.first, hz.second * (1 - kClearlyBelow))
+                    << "vowel " << v + 1 << " [" << name << "]: F2 " << hz.first << " Hz beside the emphatic, "
+                    << hz.second << " Hz beside its plain partner";
+            }
+        }
+        for (const std::size_t v : uvular) {
+            const std::string& name = rawVowels[v]->name;
+            if (name[0] != 'a' || std::find(emphatic.begin(), emphatic.end(), v) != emphatic.end())
+                continue;
+            const auto hz = measure(v, 1);
+            row(v, "q X Q", 1, hz);
+            ++uvularMeasured;
+            EXPECT_LE(hz.first, hz.second - kUvularBelowHz)
+                << "vowel " << v + 1 << " [" << name << "]: F2 " << hz.first << " Hz beside ق خ غ, " << hz.second
+                << " Hz beside ك ه ع";
         }
     }
     std::cout << table.str();
-    // ص ض ط ظ: their letter recordings and the words of their pages at least.
-    EXPECT_GE(measured, 40);
+    // The letters' own recordings and the words of their pages at least.
+    EXPECT_GE(backedMeasured, 40);
+    EXPECT_GE(uvularMeasured, 12);
+    EXPECT_GE(iMeasured, 8);
 }
 
-TEST(BackedVowels, StandOnEitherSideOfAnEmphatic)
+TEST(BackedVowels, StandOnEitherSideOfAHeavyLetter)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"A'aZm", "A'a.Zm"},  // before it
         {"w'at[wa:t[", "w'a.t[wa.:t["},  // before it, and a long ā
-        {"t['a.ma:t[,i.m", "t['a.ma.:t[,em"},  // a. already backed after it
+        {"t['a.ma:t[,i.m", "t['a.ma.:t[,im"},  // a. already backed after it
         {"n'aZZa:Ra", "n'a.ZZa.:Ra"},  // a doubled emphatic
         {"bat[:'a.", "ba.t[:'a."},  // doubled by a length mark
-        {"q'amis[", "q'ames["},  // i is backed to e
-        {"maR'i:dH", "maR'e:dH"},
-        {"t['i.fl", "t['efl"},
+        {"q'amis[", "q'a.mis["},  // i stays i; the a beside ق is backed
+        {"maR'i:dH", "maR'i:dH"},
+        {"t['i.fl", "t['ifl"},  // the engine's own i. made plain
+        {"X'aRu:f", "X'a.Ru:f"},  // a beside خ
+        {"Q'aza:l", "Q'a.za:l"},  // a beside غ
+        {"q'ul", "q'ul"},  // u beside ق left as the engine says it
+        {"k'alb h'al A'ajn", "k'alb h'al A'ajn"},  // their light partners: nothing
         {"s['a.:d s['a.", "s['a.:d s['a."},
         {"das' sad", "das' sad"},  // no emphatic: nothing changes
         {"tad Zu", "tad Zu."},  // words are apart: a blank stops it
@@ -452,7 +521,7 @@ TEST(BackedVowels, StandOnEitherSideOfAnEmphatic)
         {"t['awa", "t['a.wa"},  // a glide that starts the next syllable is a consonant
     };
     for (const auto& [input, backed] : cases)
-        EXPECT_EQ(backedBesideEmphatics(input), backed) << input;
+        EXPECT_EQ(backedBesideHeavyLetters(input), backed) << input;
 }
 
 }  // namespace

@@ -215,7 +215,12 @@ bool isEmphatic(std::string_view phoneme)
     return phoneme == "t[" || phoneme == "s[" || phoneme == "dH" || phoneme == "Z";
 }
 
-std::string backedBesideEmphatics(std::string_view phonemes)
+bool isBackingUvular(std::string_view phoneme)
+{
+    return phoneme == "q" || phoneme == "X" || phoneme == "Q";
+}
+
+std::string backedBesideHeavyLetters(std::string_view phonemes)
 {
     std::vector<std::string> tokens = phonemeTokens(phonemes);
     auto marks = [](const std::string& t) { return t == "'" || t == "," || t == ":"; };
@@ -240,15 +245,16 @@ std::string backedBesideEmphatics(std::string_view phonemes)
     std::string out;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         std::string& t = tokens[i];
-        const bool arabicVowel = t[0] == 'a' || t[0] == 'i' || t[0] == 'u';
-        if (arabicVowel && (isEmphatic(neighbour(i, -1)) || isEmphatic(neighbour(i, +1)))) {
-            // The engine's backed i (i.) lies barely 2 % below its i in the
-            // second formant; its e, 13 % below with a first formant a little
-            // higher, is the [ɪ] an emphatic makes of i. a and u have backed
-            // vowels of their own.
-            if (t[0] == 'i')
-                t = "e" + t.substr(t.size() > 1 && t[1] == '.' ? 2 : 1);
-            else if (t.size() < 2 || t[1] != '.')
+        const bool arabicVowel = t[0] == 'a' || t[0] == 'i' || t[0] == 'u' || t[0] == 'e';
+        const std::string before = neighbour(i, -1);
+        const std::string after = neighbour(i, +1);
+        const bool emphatic = isEmphatic(before) || isEmphatic(after);
+        const bool uvular = isBackingUvular(before) || isBackingUvular(after);
+        const bool backed = t.size() > 1 && t[1] == '.';
+        if (arabicVowel && (emphatic || uvular)) {
+            if (t[0] == 'i' || t[0] == 'e')
+                t = "i" + t.substr(backed ? 2 : 1);
+            else if ((emphatic || t[0] == 'a') && !backed)
                 t.insert(1, ".");
         }
         out += t;

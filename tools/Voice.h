@@ -45,13 +45,18 @@ std::vector<std::string> phonemeTokens(std::string_view phonemes);
 // Z as ð, so what a listener hears as emphatic is the backed vowel beside it.
 bool isEmphatic(std::string_view phoneme);
 
-// Every vowel right before or after an emphatic, within its word, is backed:
-// a -> a., a: -> a.:, u -> u., u: -> u.:, and i -> e, i: -> e: (the engine's
-// own i. is hardly backed); so is the vowel of a diphthong (ay, aw) right
-// before one. The engine
+// ق خ غ as the engine names them (q X Q): heavy letters too, whose a is
+// backed as beside an emphatic; the engine says the plain a beside them.
+bool isBackingUvular(std::string_view phoneme);
+
+// Every a and u right before or after an emphatic, within its word, is
+// backed: a -> a., a: -> a.:, u -> u., u: -> u.:; so is an a right beside
+// ق خ غ, and the vowel of a diphthong (ay, aw) right before one. The engine
 // backs only some of them itself: the vowel after, not the one before
-// (عَظْم, وَطْوَاط) and not a long ā two places on.
-std::string backedBesideEmphatics(std::string_view phonemes);
+// (عَظْم, وَطْوَاط) and not a long ā two places on. An i stays the plain i
+// (the engine's own i. made plain): its backed forms sound as a Hungarian é,
+// and a and u carry the contrast.
+std::string backedBesideHeavyLetters(std::string_view phonemes);
 
 // What a recording says, each part in the table's vowelled spelling: a word
 // recording the word; a letter recording the letter's name, then the letter

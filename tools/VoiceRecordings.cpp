@@ -168,10 +168,10 @@ std::string run(const QString& program, const QStringList& arguments)
 std::string phonemeInput(const std::string& vowelled, const VoiceOverrides& overrides, const QString& espeak)
 {
     if (const std::string* phonemes = overrides.find(vowelled))
-        return "[[" + backedBesideEmphatics(*phonemes) + "]]";
+        return "[[" + backedBesideHeavyLetters(*phonemes) + "]]";
     const std::string read =
         run(espeak, {"-v", "ar", "-q", "-x", QString::fromStdString(engineSpelling(vowelled))});
-    return "[[" + backedBesideEmphatics(restress(read)) + "]]";
+    return "[[" + backedBesideHeavyLetters(restress(read)) + "]]";
 }
 
 }  // namespace
