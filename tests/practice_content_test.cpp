@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace lesson {
 namespace {
@@ -78,9 +79,13 @@ TEST(ConfusableLetters, TheLessonsTableNamesOnlyLessonLettersAndHoldsTheKnownGro
                 EXPECT_EQ(confusables.alike(a, b, Kind::Look), a != b) << a << " " << b;
         }
     }
-    EXPECT_TRUE(confusables.alike("س", "ص", Kind::Sound));
-    EXPECT_TRUE(confusables.alike("ك", "ق", Kind::Sound));
-    EXPECT_FALSE(confusables.alike("ك", "ق", Kind::Look));
+    const std::tuple<const char*, const char*, Kind, bool> pairs[] = {
+        {"س", "ص", Kind::Sound, true}, {"ك", "ق", Kind::Sound, true}, {"ك", "ق", Kind::Look, false},
+        {"ض", "ظ", Kind::Sound, true}, {"ح", "ع", Kind::Sound, true}, {"خ", "غ", Kind::Sound, true},
+        {"د", "ر", Kind::Look, true},  {"د", "ر", Kind::Sound, false},
+    };
+    for (const auto& [a, b, kind, alike] : pairs)
+        EXPECT_EQ(confusables.alike(a, b, kind), alike) << a << " " << b;
     for (const std::string& a : letters) {
         for (const std::string& b : letters)
             EXPECT_EQ(confusables.alike(a, b), confusables.alike(b, a)) << a << " " << b;
