@@ -211,7 +211,8 @@ QImage PicturePainter::render(const PictureRow& row, int scale) const
 namespace {
 
 // The length a syllable's vowel has, as a Hungarian learner names it:
-// "rövid a" for بَ, "hosszú á" for بَا.
+// "rövid á" for بَ, "hosszú á" for بَا: the fatha is nearest the Hungarian
+// á, not the rounded a.
 QString vowelLengthLabel(const QString& syllable)
 {
     struct Vowel {
@@ -220,7 +221,7 @@ QString vowelLengthLabel(const QString& syllable)
         const char* shortName;
         const char* longName;
     };
-    static constexpr Vowel kVowels[]{{0x064E, 0x0627, "rövid a", "hosszú á"},
+    static constexpr Vowel kVowels[]{{0x064E, 0x0627, "rövid á", "hosszú á"},
                                      {0x0650, 0x064A, "rövid i", "hosszú í"},
                                      {0x064F, 0x0648, "rövid u", "hosszú ú"}};
     for (const Vowel& v : kVowels) {
@@ -243,8 +244,10 @@ std::vector<FormCell> letterForms(const PictureRow& row)
     const std::string bare = bareLetter(row.letter());
     const QString letter = q(bare);
     const QString tatweel = QStringLiteral("ـ");
-    std::vector<FormCell> forms{{letter, {1}, QStringLiteral("önálló"), false}};
-    if (joinsToNext(bare)) {
+    // A letter that never joins the next starts a word alone too.
+    const bool joins = joinsToNext(bare);
+    std::vector<FormCell> forms{{letter, {1}, joins ? QStringLiteral("önálló") : QStringLiteral("önálló / elején"), false}};
+    if (joins) {
         forms.push_back({letter + tatweel, {1}, QStringLiteral("szó elején"), false});
         forms.push_back({tatweel + letter + tatweel, {2}, QStringLiteral("közepén"), false});
         forms.push_back({tatweel + letter, {2}, QStringLiteral("végén"), false});
@@ -312,12 +315,21 @@ QImage PicturePainter::letterPicture(const PictureRow& row, int scale) const
     }
 
     const std::vector<FormCell> forms = letterForms(row);
-    const QFont labelFont = sized(m_latin, std::max(10.0, height * 0.155));
-    const QFontMetricsF labelMetrics(labelFont);
-    const qreal labelTop = height - 4 - labelMetrics.height();
     const qreal left = 14 + blockWidth + 14;
     const qreal right = width - 8;
-    // A cell for each form, wide enough for its label.
+    // A cell for each form, wide enough for its label; the labels made
+    // smaller where they would run into the name.
+    QFont labelFont = sized(m_latin, std::max(10.0, height * 0.155));
+    const auto labelsWidthIn = [&forms](const QFontMetricsF& metrics) {
+        qreal sum = 0;
+        for (const FormCell& form : forms)
+            sum += metrics.horizontalAdvance(form.label) + 6;
+        return sum;
+    };
+    if (const qreal natural = labelsWidthIn(QFontMetricsF(labelFont)); natural > right - left)
+        labelFont = sized(labelFont, labelFont.pixelSize() * (right - left) / natural);
+    const QFontMetricsF labelMetrics(labelFont);
+    const qreal labelTop = height - 4 - labelMetrics.height();
     std::vector<qreal> cells;
     qreal labelsWidth = 0;
     for (const FormCell& form : forms) {
