@@ -40,8 +40,8 @@ struct Expected {
 };
 
 const Expected kLocales[] = {
-    {"hu_HU", true, "%1 szó", "Kezdés", "Másodperc két szó között", "Egy kör ideje: %2 másodperc", "2 mp",
-     "Következik: 1. szó / %1", "Nem nyitható meg a fájl: %1files/m.txt.", "Diktálás", "Kattints egy képre, és hallgasd meg!"},
+    {"hu_HU", true, "%1 szó", "Kezdés", "Másodperc két szó között", "Teljes idő: %2 másodperc", "2 mp",
+     "Következik: 1. szó (összesen %1)", "Nem nyitható meg a fájl: %1files/m.txt.", "Diktálás", "Kattints egy képre, és hallgasd meg!"},
     {"en_US", false, "%1 Words", "Begin", "Seconds between two words", "Time to Finish : %2 secondes", "2 s",
      "Next: word 1 of %1", "Cannot open file %1files/m.txt.", "Dictation", "Click a picture to hear it."},
     {"de_DE", false, "%1 Words", "Begin", "Seconds between two words", "Time to Finish : %2 secondes", "2 s",

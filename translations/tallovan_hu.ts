@@ -34,7 +34,7 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>Check the word list FILE (without FILE: the list the lesson uses, the teacher&apos;s files/m.txt when there is one, else the one beside the program) the way the dictation reads it: both pictures of every entry are decoded and its recording is opened, silently. Prints which list it checks, one line per problem and a summary. Exit status 0 when every entry works, 1 when any does not, 2 when the list cannot be read.</source>
-        <translation>Ellenőrzi a FÁJL szólistát (FÁJL nélkül azt, amelyet a lecke használ: a tanár files/m.txt fájlját, ha van, különben a program mellettit) úgy, ahogy a diktálás olvassa: minden bejegyzés mindkét képét dekódolja, a hangfelvételét hangtalanul megnyitja. Kiírja, melyik listát ellenőrzi, minden hibát egy sorban és egy összegzést. Kilépési kód: 0, ha minden bejegyzés jó, 1, ha valamelyik nem, 2, ha a lista nem olvasható.</translation>
+        <translation>Ellenőrzi a FÁJL szólistát (FÁJL nélkül azt, amelyet a lecke használ: a tanár files/m.txt fájlját, ha van, különben a program mellettit) úgy, ahogy a diktálás olvassa: minden bejegyzés mindkét képét dekódolja, a hangfelvételét hangtalanul megnyitja. Kiírja, melyik listát ellenőrzi, minden hibát külön sorban és egy összegzést. Kilépési kód: 0, ha minden bejegyzés jó, 1, ha valamelyik nem, 2, ha a lista nem olvasható.</translation>
     </message>
     <message>
         <source>Make the teacher&apos;s own folder (files/, images/, voice/ in the user&apos;s data folder) with a copy of the lesson&apos;s word list, and print its path. A word list already there is never overwritten.</source>
@@ -109,7 +109,7 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>Time to Finish</source>
-        <translation>Hátralévő idő</translation>
+        <translation>Teljes idő</translation>
     </message>
     <message>
         <source>Check each word</source>
@@ -163,7 +163,7 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>Word picture</source>
-        <translation>Szókép</translation>
+        <translation>A szó képe</translation>
     </message>
     <message>
         <source>Plays the word again</source>
@@ -242,7 +242,7 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>Time to Finish : %1 secondes</source>
-        <translation>Egy kör ideje: %1 másodperc</translation>
+        <translation>Teljes idő: %1 másodperc</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -254,11 +254,11 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>Word %1 of %2</source>
-        <translation>%1. szó / %2</translation>
+        <translation>%1. szó (összesen %2)</translation>
     </message>
     <message>
         <source>Next: word %1 of %2</source>
-        <translation>Következik: %1. szó / %2</translation>
+        <translation>Következik: %1. szó (összesen %2)</translation>
     </message>
     <message>
         <source>Begin</source>
@@ -380,7 +380,7 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     <name>lesson::HelpTexts</name>
     <message>
         <source>&lt;h2&gt;Tallovan, lesson 5: the Arabic alphabet&lt;/h2&gt;&lt;h3&gt;The pages&lt;/h3&gt;&lt;p&gt;Each tab at the top is a page. Pages 1 to 29 teach the 28 letters (alif has two pages): the letter&apos;s forms and words that use it, each with its Hungarian and English meaning. Click a picture to hear it.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Dictation&lt;/b&gt; page says the words of the word list one after the other: pick the seconds between two words, press &lt;b&gt;Begin&lt;/b&gt;, and write down each word you hear. Press &lt;b&gt;Stop&lt;/b&gt; to end. Click the word picture to hear the word again. With &lt;b&gt;Check each word&lt;/b&gt; ticked, the picture shows the thing without its word: type the word you hear, on the keys on the screen or your own Arabic keyboard, and press &lt;b&gt;Check&lt;/b&gt; (or &lt;b&gt;Enter&lt;/b&gt;): each letter is shown right or wrong, with the word written. With &lt;b&gt;I write on paper&lt;/b&gt; ticked, write it on paper and mark whether you wrote it right. At the end hear again the ones you got wrong.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Practice&lt;/b&gt; page says a syllable or a word: pick which of the four it was (keys &lt;b&gt;1&lt;/b&gt; to &lt;b&gt;4&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt; to hear it again). It mixes letters that look or sound alike, and brings back the ones you miss, over the days.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Writing&lt;/b&gt; page shows how each form of a letter is written, stroke by stroke. Trace it over the grey letter with the mouse, a pen or a finger, beginning at the green dot, then write it from memory in the empty box. Each stroke is checked: where it begins, which way it goes, its shape, and its turn (the dots come last). &lt;b&gt;Ctrl+Z&lt;/b&gt; takes back a stroke, &lt;b&gt;Del&lt;/b&gt; clears, &lt;b&gt;F5&lt;/b&gt; shows the strokes again.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Tab&lt;/b&gt;, &lt;b&gt;Ctrl+Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous page&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous picture or control&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;hear the picture that has the focus, press the button&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Left&lt;/b&gt;, &lt;b&gt;Right&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the tabs: change page; on the slider: fewer, more seconds&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;For teachers&lt;/h3&gt;&lt;p&gt;Your own word list, pictures and recordings go in your folder:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;tt&gt;files/m.txt&lt;/tt&gt; there replaces the lesson&apos;s word list, and &lt;tt&gt;images/&lt;/tt&gt; and &lt;tt&gt;voice/&lt;/tt&gt; there are searched before the lesson&apos;s own. &lt;tt&gt;tallovan-lesson5 --teacher-folder&lt;/tt&gt; makes the folder with a copy of the list; &lt;tt&gt;tallovan-lesson5 --check-list&lt;/tt&gt; checks the list before a class.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Tallovan, 5. lecke: az arab ábécé&lt;/h2&gt;&lt;h3&gt;Az oldalak&lt;/h3&gt;&lt;p&gt;Fent minden fül egy oldal. Az 1–29. oldal a 28 betűt tanítja (az alifnak két oldala van): a betű alakjait és olyan szavakat, amelyekben szerepel, mindegyiket magyar és angol jelentésével. Kattints egy képre, és meghallod.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Diktálás&lt;/b&gt; oldal egymás után mondja a szólista szavait: válaszd ki, hány másodperc legyen két szó között, nyomd meg a &lt;b&gt;Kezdés&lt;/b&gt; gombot, és írd le a hallott szavakat. Az &lt;b&gt;Állj&lt;/b&gt; gombbal fejezed be. A szóképre kattintva újra hallod a szót. Ha bejelölöd a &lt;b&gt;Minden szó ellenőrzése&lt;/b&gt; négyzetet, a kép a dolgot a szó nélkül mutatja: írd be a hallott szót a képernyő billentyűivel vagy a saját arab billentyűzeteddel, és nyomd meg az &lt;b&gt;Ellenőrzés&lt;/b&gt; gombot (vagy az &lt;b&gt;Enter&lt;/b&gt;t): minden betűről látod, jó-e, és a szót leírva is. Ha a &lt;b&gt;Papírra írok&lt;/b&gt; is be van jelölve, papírra írd, és jelöld meg, jól írtad-e. A végén újra meghallgathatod, amelyeket elrontottál.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Gyakorlás&lt;/b&gt; oldal kimond egy szótagot vagy szót: válaszd ki, melyik volt a négy közül (&lt;b&gt;1&lt;/b&gt;–&lt;b&gt;4&lt;/b&gt; billentyű, a &lt;b&gt;Szóköz&lt;/b&gt; újra lejátssza). A hasonló alakú vagy hangzású betűket keveri, és napokon át visszahozza azokat, amelyeket eltévesztesz.&lt;/p&gt;&lt;p&gt;Az &lt;b&gt;Írás&lt;/b&gt; oldal megmutatja, hogyan írjuk vonásról vonásra a betű egyes alakjait. Rajzold át a szürke betűt egérrel, tollal vagy ujjal, a zöld pontnál kezdve, majd írd le emlékezetből az üres keretbe. Minden vonást ellenőriz: hol kezdődik, merre halad, milyen az alakja, és hányadik (a pontok a végén jönnek). A &lt;b&gt;Ctrl+Z&lt;/b&gt; visszavon egy vonást, a &lt;b&gt;Del&lt;/b&gt; töröl, az &lt;b&gt;F5&lt;/b&gt; újra megmutatja a vonásokat.&lt;/p&gt;&lt;h3&gt;Billentyűk&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Tab&lt;/b&gt;, &lt;b&gt;Ctrl+Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző oldal&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző kép vagy vezérlő&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Szóköz&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a kijelölt kép meghallgatása, a gomb megnyomása&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Balra&lt;/b&gt;, &lt;b&gt;Jobbra&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a füleken: oldalváltás; a csúszkán: kevesebb, több másodperc&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ez a súgó&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Tanároknak&lt;/h3&gt;&lt;p&gt;A saját szólistád, képeid és hangfelvételeid a saját mappádba kerülnek:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;Az ott lévő &lt;tt&gt;files/m.txt&lt;/tt&gt; a lecke szólistáját váltja fel, az ottani &lt;tt&gt;images/&lt;/tt&gt; és &lt;tt&gt;voice/&lt;/tt&gt; mappában pedig a program a sajátjai előtt keres. A &lt;tt&gt;tallovan-lesson5 --teacher-folder&lt;/tt&gt; parancs létrehozza a mappát a lista másolatával; a &lt;tt&gt;tallovan-lesson5 --check-list&lt;/tt&gt; óra előtt ellenőrzi a listát.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Tallovan, 5. lecke: az arab ábécé&lt;/h2&gt;&lt;h3&gt;Az oldalak&lt;/h3&gt;&lt;p&gt;Fent minden fül egy oldal. Az 1–29. oldal a 28 betűt tanítja (az alifnak két oldala van): a betű alakjait és olyan szavakat, amelyekben szerepel, mindegyiket magyar és angol jelentésével. Kattints egy képre, és meghallod.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Diktálás&lt;/b&gt; oldal egymás után mondja a szólista szavait: válaszd ki, hány másodperc legyen két szó között, nyomd meg a &lt;b&gt;Kezdés&lt;/b&gt; gombot, és írd le a hallott szavakat. Az &lt;b&gt;Állj&lt;/b&gt; gombbal fejezed be. A szóképre kattintva újra hallod a szót. Ha bejelölöd a &lt;b&gt;Minden szó ellenőrzése&lt;/b&gt; négyzetet, a kép a dolgot a szó nélkül mutatja: írd be a hallott szót a képernyő billentyűivel vagy a saját arab billentyűzeteddel, és nyomd meg az &lt;b&gt;Ellenőrzés&lt;/b&gt; gombot (vagy az &lt;b&gt;Enter&lt;/b&gt;t): minden betűről látod, jó-e, és a szót leírva is. Ha a &lt;b&gt;Papírra írok&lt;/b&gt; is be van jelölve, papírra írd, és jelöld meg, jól írtad-e. A végén újra meghallgathatod azokat, amelyeket elrontottál.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;Gyakorlás&lt;/b&gt; oldal kimond egy szótagot vagy szót: válaszd ki, melyik volt a négy közül (&lt;b&gt;1&lt;/b&gt;–&lt;b&gt;4&lt;/b&gt; billentyű, a &lt;b&gt;Szóköz&lt;/b&gt; újra lejátssza). A hasonló alakú vagy hangzású betűket keveri, és napokon át visszahozza azokat, amelyeket eltévesztesz.&lt;/p&gt;&lt;p&gt;Az &lt;b&gt;Írás&lt;/b&gt; oldal megmutatja, hogyan írjuk vonásról vonásra a betű egyes alakjait. Rajzold át a szürke betűt egérrel, tollal vagy ujjal, a zöld pontnál kezdve, majd írd le emlékezetből az üres keretbe. Minden vonást ellenőriz: hol kezdődik, merre halad, milyen az alakja, és hányadik (a pontok a végén jönnek). A &lt;b&gt;Ctrl+Z&lt;/b&gt; visszavon egy vonást, a &lt;b&gt;Del&lt;/b&gt; töröl, az &lt;b&gt;F5&lt;/b&gt; újra megmutatja a vonásokat.&lt;/p&gt;&lt;h3&gt;Billentyűk&lt;/h3&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Tab&lt;/b&gt;, &lt;b&gt;Ctrl+Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző oldal&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;következő, előző kép vagy vezérlő&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Szóköz&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a kijelölt kép meghallgatása, a gomb megnyomása&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Balra&lt;/b&gt;, &lt;b&gt;Jobbra&lt;/b&gt;&lt;/td&gt;&lt;td&gt;a füleken: oldalváltás; a csúszkán: kevesebb, több másodperc&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ez a súgó&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h3&gt;Tanároknak&lt;/h3&gt;&lt;p&gt;A saját szólistád, képeid és hangfelvételeid a saját mappádba kerülnek:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;Az ott lévő &lt;tt&gt;files/m.txt&lt;/tt&gt; a lecke szólistáját váltja fel, az ottani &lt;tt&gt;images/&lt;/tt&gt; és &lt;tt&gt;voice/&lt;/tt&gt; mappában pedig a program a sajátjai előtt keres. A &lt;tt&gt;tallovan-lesson5 --teacher-folder&lt;/tt&gt; parancs létrehozza a mappát a lista másolatával; a &lt;tt&gt;tallovan-lesson5 --check-list&lt;/tt&gt; óra előtt ellenőrzi a listát.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tallovan, lesson 5&lt;/h3&gt;&lt;p&gt;The Arabic alphabet for Hungarian speakers. Version %1.&lt;/p&gt;&lt;p&gt;This program is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Credits&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Arabic letters and words: the Noto Naskh Arabic font (Google, SIL Open Font License 1.1).&lt;/li&gt;&lt;li&gt;Latin text on the pictures: the Noto Sans font (Google, SIL Open Font License 1.1).&lt;/li&gt;&lt;li&gt;Word pictures: emoji art of Noto Color Emoji (Google, Apache License 2.0).&lt;/li&gt;&lt;li&gt;The voice: espeak-ng&apos;s Arabic voice (the eSpeak NG developers, GPL-3.0-or-later).&lt;/li&gt;&lt;li&gt;The window: Qt; the sound: SDL and SDL_mixer; the pictures: libjpeg-turbo.&lt;/li&gt;&lt;/ul&gt;</source>
@@ -488,7 +488,7 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>Question %1 of %2</source>
-        <translation>%1. kérdés / %2</translation>
+        <translation>%1. kérdés (összesen %2)</translation>
     </message>
     <message>
         <source>Choice %1: %2</source>
@@ -500,7 +500,7 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>Not this one: you picked %1; what you heard was %2. Listen to both, then press Enter.</source>
-        <translation>Nem ez: ezt választottad: %1; ezt hallottad: %2. Hallgasd meg mindkettőt, aztán nyomj Entert.</translation>
+        <translation>Nem ez. Ezt választottad: %1, de ezt hallottad: %2. Hallgasd meg mindkettőt, aztán nyomd meg az Entert.</translation>
     </message>
     <message>
         <source>%1 of %2 right.</source>
@@ -512,11 +512,11 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>Missed: %1.</source>
-        <translation>Elhibázva: %1.</translation>
+        <translation>Ezeket tévesztetted el: %1.</translation>
     </message>
     <message>
         <source>Press Enter for another round.</source>
-        <translation>Új körhöz nyomj Entert.</translation>
+        <translation>Új körhöz nyomd meg az Entert.</translation>
     </message>
     <message>
         <source>a form written right</source>
@@ -700,7 +700,7 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
     </message>
     <message>
         <source>&amp;About Tallovan, lesson 5</source>
-        <translation>A Tallovan 5. leckéről (&amp;névjegy)</translation>
+        <translation>&amp;Névjegy (Tallovan, 5. lecke)</translation>
     </message>
     <message>
         <source>(no user data folder)</source>
