@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -65,6 +68,27 @@ TEST(LessonLetters, SyllablesAreTheLetterWithOneVowelAndHaveARecordingEach)
     }
     EXPECT_EQ(recordings.size(), 84u);
     EXPECT_EQ(syllable("ا", ShortVowel::Kasra), "إِ");
+}
+
+// A Hungarian voice (a screen reader, a teacher reading the names out) says
+// no scholar's dot or line: with them taken off, every name still sounds
+// unlike every other.
+TEST(LessonLetters, NoTwoHungarianNamesSoundAlikeAloud)
+{
+    std::map<QString, std::string> said;
+    for (const LessonLetter& letter : lessonLetters(table())) {
+        // The acute is Hungarian's own long vowel, said; every other mark is not,
+        // nor ʿ; and a q is said as a k.
+        QString aloud;
+        for (const QChar c : QString::fromStdString(letter.hungarian).normalized(QString::NormalizationForm_D)) {
+            if ((c.category() != QChar::Mark_NonSpacing || c == QChar(0x0301)) && c != QChar(0x02BF))
+                aloud += c == QLatin1Char('q') || c == QLatin1Char('Q') ? QChar('k') : c.toLower();
+        }
+        aloud = aloud.normalized(QString::NormalizationForm_C);
+        const auto [at, fresh] = said.emplace(aloud, letter.hungarian);
+        EXPECT_TRUE(fresh) << letter.hungarian << " sounds as " << at->second << ": " << aloud.toStdString();
+    }
+    EXPECT_EQ(said.size(), 28u);
 }
 
 TEST(ConfusableLetters, TheLessonsTableNamesOnlyLessonLettersAndHoldsTheKnownGroups)

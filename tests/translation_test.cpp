@@ -138,9 +138,9 @@ TEST_P(Translated, LetterTabsReadTheLetterAndItsHungarianName)
                               "Ta",     "tha",    "aayn",  "Ghayn", "Faa", "Kaaf",  "kaaf", "Lam",
                               "Mim",    "Noun",   "Haa",   "Waw",   "Yaa", "Dictation"};
     const QStringList hungarian{
-        "أ Alif", "ا Alif (á)", "ب Bá",   "ت Tá",  "ث Ṯá",  "ج Dzsím", "ح Ḥá",  "خ Ḫá", "د Dál",  "ذ Ḏál",
-        "ر Rá",   "ز Záj",      "س Szín", "ش Sín", "ص Ṣzád", "ض Ḍád",  "ط Ṭá",  "ظ Ẓá", "ع ʿAjn", "غ Ġajn",
-        "ف Fá",   "ق Qáf",      "ك Káf",  "ل Lám", "م Mím", "ن Nún",   "ه Há",  "و Váv", "ي Já",  "Diktálás"};
+        "أ Alif", "ا Alif (á)", "ب Bá",   "ت Tá",  "ث selypes Ṯá",  "ج Dzsím", "ح erős Ḥá",  "خ kaparós Ḫá", "د Dál",  "ذ selypes Ḏál",
+        "ر Rá",   "ز Záj",      "س Szín", "ش Sín", "ص vastag Szád", "ض vastag Ḍád",  "ط vastag Ṭá",  "ظ vastag Ẓá", "ع ʿAjn", "غ Ġajn",
+        "ف Fá",   "ق mély Qáf",      "ك Káf",  "ل Lám", "م Mím", "ن Nún",   "ه Há",  "و Wáw", "ي Já",  "Diktálás"};
     const QStringList& expected = e.hungarian ? hungarian : english;
     ASSERT_GE(pages->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
