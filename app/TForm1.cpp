@@ -504,6 +504,7 @@ void TForm1::buildPracticePage()
     m_practicePage = new PracticePage(holder, std::move(content), m_folders, m_player, m_errors, m_practiceStore);
     m_practicePage->setGeometry(QRect(QPoint(0, kPracticeTop), PracticePage::kExtent));
     m_practicePage->setSkin(loadStyleSheet());
+    m_practicePage->setLettersSeen(lettersMetAsText());
     m_practicePage->setAutoFillBackground(true);
     GuidanceLines().add(holder, kPracticeGuidance, {m_practicePage->geometry()})->show();
     m_practicePage->show();
@@ -660,6 +661,16 @@ void TForm1::letterPageOpened(int tab)
     m_furthestLetterPage = m_tabLetterPage[std::size_t(tab)];
     if (m_dictationPage)
         m_dictationPage->setLearntLetters(lettersMet());
+    if (m_practicePage)
+        m_practicePage->setLettersSeen(lettersMetAsText());
+}
+
+std::vector<std::string> TForm1::lettersMetAsText() const
+{
+    std::vector<std::string> letters;
+    for (const char32_t letter : lettersMet())
+        letters.push_back(utf8Of(letter));
+    return letters;
 }
 
 std::vector<char32_t> TForm1::lettersMet() const

@@ -128,6 +128,7 @@ private:
     void saveSettings();
     // The letters of the letter pages up to the furthest one opened.
     std::vector<char32_t> lettersMet() const;
+    std::vector<std::string> lettersMetAsText() const;
     void letterPageOpened(int tab);
     void placeOnScreen();
     void frameMayHaveChanged();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/LetterForms.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lesson {
@@ -62,6 +63,31 @@ std::string formText(std::string_view letter, LetterForm form)
     text += letter;
     if (joinedAfter)
         text += kJoiner;
+    return text;
+}
+
+LetterForm formItHas(std::string_view letter, LetterForm form)
+{
+    const std::vector<LetterForm> has = formsOf(letter);
+    if (std::find(has.begin(), has.end(), form) != has.end())
+        return form;
+    if (form == LetterForm::Medial && has.size() > 1)
+        return LetterForm::Final;
+    return LetterForm::Isolated;
+}
+
+std::string formShown(std::string_view letter, LetterForm form)
+{
+    constexpr std::string_view kTatweel = "ـ";
+    form = formItHas(letter, form);
+    const bool joinedBefore = form == LetterForm::Medial || form == LetterForm::Final;
+    const bool joinedAfter = form == LetterForm::Initial || form == LetterForm::Medial;
+    std::string text;
+    if (joinedBefore)
+        text += kTatweel;
+    text += letter;
+    if (joinedAfter)
+        text += kTatweel;
     return text;
 }
 

@@ -32,6 +32,15 @@ std::vector<LetterForm> formsOf(std::string_view letter);
 // invisible neighbours (U+200D ZERO WIDTH JOINER) on the sides the form joins.
 std::string formText(std::string_view letter, LetterForm form);
 
+// The form a letter takes where `form` is asked of it: a letter that never
+// joins the next is alone at a word's start, and joined on its right only
+// in its middle.
+LetterForm formItHas(std::string_view letter, LetterForm form);
+
+// The form as a learner is shown it: with a tatweel (U+0640) on each side it
+// joins, the neighbour drawn as a line: ـبـ.
+std::string formShown(std::string_view letter, LetterForm form);
+
 // The answer store's item for writing a form: "ب initial".
 std::string writingItem(std::string_view letter, LetterForm form);
 

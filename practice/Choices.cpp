@@ -42,6 +42,21 @@ std::size_t sharedLetters(const PracticeItem& a, const PracticeItem& b)
     return std::count_if(mine.begin(), mine.end(), [&](const std::string& letter) { return theirs.count(letter) > 0; });
 }
 
+std::string heardSeat(std::string_view letter, ShortVowel vowel)
+{
+    const std::vector<std::string> written = baseLetters(syllable(letter, vowel));
+    return written.empty() ? std::string(letter) : written.front();
+}
+
+std::string writtenChoice(const PracticeContent& content, const Question& question, std::size_t place)
+{
+    const PracticeItem& item = content.items(question.drill).at(question.choices.at(place));
+    if (question.drill != Drill::Letters)
+        return item.written;
+    const std::string seat = heardSeat(item.written, question.vowel);
+    return seat != item.written ? seat : formShown(item.written, question.form);
+}
+
 Question makeQuestion(const PracticeContent& content, Drill drill, std::size_t item, ShortVowel vowel,
                       const std::vector<std::size_t>& pool, RandomSource& random)
 {
@@ -67,7 +82,7 @@ Question makeQuestion(const PracticeContent& content, Drill drill, std::size_t i
         return a.rank != b.rank ? a.rank < b.rank : a.shared > b.shared;
     });
 
-    Question question{drill, item, vowel, {item}, 0};
+    Question question{drill, item, vowel, LetterForm::Isolated, {item}, 0};
     std::set<std::string> written{right.written};
     std::set<std::string> said{content.saying(drill, item, vowel)};
     for (const Candidate& candidate : candidates) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lessons/LetterForms.h"
 #include "practice/PracticeContent.h"
 #include "practice/Random.h"
 
@@ -17,6 +18,9 @@ struct Question {
     Drill drill = Drill::Letters;
     std::size_t item = 0;  // the right answer, an index into the drill's items
     ShortVowel vowel = ShortVowel::Fatha;  // the syllable heard, in the letter drill
+    // The form the letter drill's choices are drawn in; each choice in the
+    // form its letter has nearest to it.
+    LetterForm form = LetterForm::Isolated;
     std::vector<std::size_t> choices;  // items, the right one among them; four where the content allows
     std::size_t rightPlace = 0;  // where the right one is in `choices`
 };
@@ -33,6 +37,15 @@ struct Question {
 // The right answer's place among the choices is drawn from `random`.
 Question makeQuestion(const PracticeContent& content, Drill drill, std::size_t item, ShortVowel vowel,
                       const std::vector<std::size_t>& pool, RandomSource& random);
+
+// The choice at `place` as its button shows it: a word fully vowelled; a
+// letter in the question's form, or, where the syllable heard writes the
+// letter on a seat of its own (أَ إِ أُ for the alif), that seat alone.
+std::string writtenChoice(const PracticeContent& content, const Question& question, std::size_t place);
+
+// The letter the syllable heard is written with: the letter itself, or the
+// alif with its hamza (أ, or إ under a kasra).
+std::string heardSeat(std::string_view letter, ShortVowel vowel);
 
 // Whether two words of the same length differ in exactly one letter, and the
 // two letters there are confusable.

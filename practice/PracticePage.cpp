@@ -325,7 +325,7 @@ void PracticePage::showQuestion()
             continue;
         }
         const PracticeItem& item = items[question.choices[i]];
-        const QString written = QString::fromStdString(item.written);
+        const QString written = QString::fromStdString(writtenChoice(m_content, question, i));
         QFont font = arabicFont(letters ? kLetterPixels : kWordPixels);
         // A long word shrinks until it fits its button.
         while (!letters && font.pixelSize() > 16

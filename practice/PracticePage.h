@@ -57,6 +57,9 @@ public:
     void next();
     // The window's skin (a style sheet) on the page's controls.
     void setSkin(const QString& skin);
+    // The letters whose pages the learner has opened: asked in their joined
+    // forms too.
+    void setLettersSeen(std::vector<std::string> letters) { m_session.setLettersSeen(std::move(letters)); }
     // Reads the learner's standing again into the grid (the store may have
     // been loaded since the page was made).
     void refreshGrid();

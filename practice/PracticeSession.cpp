@@ -48,6 +48,15 @@ void PracticeSession::ask()
     }
     const ShortVowel vowel = kShortVowels[m_random.below(kShortVowels.size())];
     m_question = makeQuestion(m_content, m_drill, m_round.current(), vowel, m_choices, m_random);
+    if (m_drill != Drill::Letters)
+        return;
+    // A letter seen on its page, and heard as itself (not on a seat of its
+    // own), is asked in any of the forms its page shows.
+    const std::string& letter = m_content.items(m_drill).at(m_question->item).written;
+    const bool seen = std::find(m_lettersSeen.begin(), m_lettersSeen.end(), letter) != m_lettersSeen.end();
+    const std::vector<LetterForm> forms = formsOf(letter);
+    if (seen && forms.size() > 1 && heardSeat(letter, vowel) == letter)
+        m_question->form = forms[m_random.below(forms.size())];
 }
 
 std::string PracticeSession::recording() const

@@ -43,6 +43,10 @@ public:
     void start(Drill drill, const std::vector<std::size_t>& questions, std::vector<std::size_t> choices, Day today);
     bool active() const { return m_question.has_value(); }
     Drill drill() const { return m_drill; }
+    // The letters the learner has seen on their pages, with their forms:
+    // the letter drill asks these in any of their forms, others alone.
+    void setLettersSeen(std::vector<std::string> letters) { m_lettersSeen = std::move(letters); }
+
     // The question on show; only while active.
     const Question& question() const { return *m_question; }
     // The recording the question plays.
@@ -64,6 +68,7 @@ private:
     RandomSource& m_random;
     Drill m_drill = Drill::Letters;
     std::vector<std::size_t> m_choices;
+    std::vector<std::string> m_lettersSeen;
     PracticeRound m_round{{}};
     std::optional<Question> m_question;
     bool m_answered = false;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -213,6 +214,69 @@ TEST(Choices, TwoChoicesTheRecordingsSayAlikeAreNeverOfferedTogether)
         EXPECT_EQ(std::count(words.choices.begin(), words.choices.end(), wordIndex("a10.mp3")), 0);
     }
     EXPECT_TRUE(kasraOfferedBoth) << "ṭi is not said like ti, so ṭ stays a choice for ti";
+}
+
+// A letter choice is drawn as the learner will meet it: in the question's
+// form (a letter that never joins the next in the nearest form it has), and
+// the alif on the seat its syllable is heard with.
+TEST(Choices, LettersAreDrawnInTheQuestionsFormAndOnTheSeatHeard)
+{
+    const PracticeContent& content = lessonContent();
+    const auto& letters = content.items(Drill::Letters);
+    const auto indexOf = [&](std::string_view letter) {
+        const auto found = std::find_if(letters.begin(), letters.end(), [&](const PracticeItem& i) { return i.written == letter; });
+        EXPECT_NE(found, letters.end()) << letter;
+        return std::size_t(found - letters.begin());
+    };
+    struct Case {
+        LetterForm form;
+        ShortVowel vowel;
+        std::array<const char*, 4> shown;  // for ب ا د ج
+    };
+    const Case cases[] = {
+        {LetterForm::Isolated, ShortVowel::Fatha, {"ب", "أ", "د", "ج"}},
+        {LetterForm::Initial, ShortVowel::Fatha, {"بـ", "أ", "د", "جـ"}},
+        {LetterForm::Medial, ShortVowel::Kasra, {"ـبـ", "إ", "ـد", "ـجـ"}},
+        {LetterForm::Final, ShortVowel::Damma, {"ـب", "أ", "ـد", "ـج"}},
+    };
+    for (const Case& c : cases) {
+        Question question{Drill::Letters, indexOf("ب"), c.vowel, c.form, {indexOf("ب"), indexOf("ا"), indexOf("د"), indexOf("ج")}, 0};
+        for (std::size_t place = 0; place < 4; ++place)
+            EXPECT_EQ(writtenChoice(content, question, place), c.shown[place]) << formName(c.form) << " " << place;
+    }
+    // A word is its fully vowelled spelling, whatever the form says.
+    const Question word{Drill::Words, 0, ShortVowel::Fatha, LetterForm::Medial, {0}, 0};
+    EXPECT_EQ(writtenChoice(content, word, 0), content.items(Drill::Words)[0].written);
+}
+
+// Letters seen on their pages come in every form they have; the others, and
+// the alif heard on its hamza, alone.
+TEST(PracticeSession, LettersSeenAreAskedInTheirFormsTheOthersAlone)
+{
+    const PracticeContent& content = lessonContent();
+    MemoryPracticeStore store;
+    SeededRandom random(7);
+    PracticeSession session(content, store, random);
+    session.setLettersSeen({"ا", "ب", "د"});
+    const auto pool = itemsUpTo(content, Drill::Letters, 10);
+    std::map<std::string, std::set<LetterForm>> asked;
+    for (int round = 0; round < 6; ++round) {
+        session.start(Drill::Letters, pool, pool, 0);
+        while (session.active()) {
+            const Question& q = session.question();
+            asked[content.items(Drill::Letters)[q.item].written].insert(q.form);
+            session.answer(q.rightPlace, std::chrono::milliseconds(900), 0);
+            session.next();
+        }
+    }
+    const std::set<LetterForm> all{LetterForm::Isolated, LetterForm::Initial, LetterForm::Medial, LetterForm::Final};
+    EXPECT_EQ(asked["ب"], all);
+    EXPECT_EQ(asked["د"], (std::set<LetterForm>{LetterForm::Isolated, LetterForm::Final}));
+    EXPECT_EQ(asked["ا"], std::set<LetterForm>{LetterForm::Isolated});
+    for (const char* unseen : {"ت", "ج", "ذ"}) {
+        ASSERT_TRUE(asked.count(unseen)) << unseen << " was never asked";
+        EXPECT_EQ(asked[unseen], std::set<LetterForm>{LetterForm::Isolated}) << unseen;
+    }
 }
 
 TEST(Choices, WordSimilarity)

@@ -254,8 +254,13 @@ std::vector<FormCell> letterForms(const PictureRow& row)
     } else {
         forms.push_back({tatweel + letter, {2}, QStringLiteral("közepén / végén"), false});
     }
-    // Syllables that show the letter at work, with its vowel's length.
-    for (const std::string& syllable : row.syllablesAtWork()) {
+    // Syllables that show the letter at work, with its vowel's length. The
+    // alif that carries a hamza, where no syllables are given, shows the
+    // hamza on its seats with the three vowels its page teaches: أَ إِ أُ.
+    std::vector<std::string> atWork = row.syllablesAtWork();
+    if (atWork.empty() && row.letter() != bare && bare == "ا")
+        atWork = {"أَ", "إِ", "أُ"};
+    for (const std::string& syllable : atWork) {
         const QString text = q(syllable);
         std::vector<int> taught;
         const auto letters = baseLetters(syllable);

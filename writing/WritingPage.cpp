@@ -49,10 +49,7 @@ QString formCaption(LetterForm form)
 // learner sees it in a word.
 QString formShown(const std::string& letter, LetterForm form)
 {
-    const QString kashida(QChar(0x0640));
-    const bool before = form == LetterForm::Medial || form == LetterForm::Final;
-    const bool after = form == LetterForm::Initial || form == LetterForm::Medial;
-    return (before ? kashida : QString()) + text(letter) + (after ? kashida : QString());
+    return text(lesson::formShown(letter, form));
 }
 
 QString startAt(StartSide side)
