@@ -83,6 +83,10 @@ QSize extentOf(const std::vector<const PictureRow*>& rows)
 
 // What the learner does on each kind of page, said in one line at its top.
 constexpr const char* kLetterGuidance = QT_TRANSLATE_NOOP("lesson::TForm1", "Click a picture to hear it.");
+// On the page of a letter the synthetic voice says as a plain one.
+constexpr const char* kVoiceNote = QT_TRANSLATE_NOOP(
+    "lesson::TForm1", "The computer voice says %1 like %2: listen for the deep vowel beside it. A teacher's own "
+                      "recording (voice/%3 in the teacher's folder) can say it truly.");
 constexpr const char* kDictationGuidance =
     QT_TRANSLATE_NOOP("lesson::TForm1", "Pick the pace, press Begin, and write down each word you hear.");
 constexpr const char* kPracticeGuidance =
@@ -143,7 +147,12 @@ class GuidanceLines {
 public:
     QLabel* add(QWidget* page, const char* text, const std::vector<QRect>& controls)
     {
-        auto* line = new QLabel(QCoreApplication::translate("lesson::TForm1", text), page);
+        return add(page, QCoreApplication::translate("lesson::TForm1", text), controls);
+    }
+
+    QLabel* add(QWidget* page, const QString& text, const std::vector<QRect>& controls)
+    {
+        auto* line = new QLabel(text, page);
         line->setObjectName(QStringLiteral("Guidance"));
         line->setFont(m_font);
         line->setWordWrap(true);
@@ -161,6 +170,25 @@ private:
     const QFont m_font = emphasisFont();
     QHash<QString, QSize> m_sizes;
 };
+
+// A letter page's guidance line, with a word on the voice where it cannot
+// say the page's letter.
+QString letterGuidance(const std::vector<const PictureRow*>& rows)
+{
+    QString text = QCoreApplication::translate("lesson::TForm1", kLetterGuidance);
+    for (const PictureRow* row : rows) {
+        if (row->role != PictureRole::Letter)
+            continue;
+        const std::string letter = bareLetter(row->letter());
+        const std::string_view plain = saidByTheVoiceAs(letter);
+        if (!plain.empty())
+            text += QLatin1Char(' ') + QCoreApplication::translate("lesson::TForm1", kVoiceNote)
+                                           .arg(QString::fromStdString(letter),
+                                                QString::fromUtf8(plain.data(), qsizetype(plain.size())),
+                                                QString::fromStdString(row->sound));
+    }
+    return text;
+}
 
 QSize extentOf(const QWidget& page)
 {
@@ -349,8 +377,8 @@ void TForm1::buildPages()
             const auto rows = m_content.table.page(entry.letterPage);
             auto* page = new LetterPage(nullptr, rows, m_errors, m_pictureWorkers, play);
             sheet = new PageSheet(page, QString::fromStdString(entry.sheet), extentOf(rows),
-                                  [guidance, places = placesOf(rows)](QWidget& shown) {
-                                      guidance->add(&shown, kLetterGuidance, places);
+                                  [guidance, places = placesOf(rows), text = letterGuidance(rows)](QWidget& shown) {
+                                      guidance->add(&shown, text, places);
                                   });
             toolTip = letterTabToolTip(rows);
             m_letterPages.resize(std::size_t(m_pages->count()) + 1, nullptr);

@@ -24,6 +24,15 @@ std::vector<LessonLetter> lessonLetters(const LessonTable& table)
     return letters;
 }
 
+std::string_view saidByTheVoiceAs(std::string_view letter)
+{
+    if (letter == "ض")
+        return "د";
+    if (letter == "ظ")
+        return "ذ";
+    return {};
+}
+
 std::string syllable(std::string_view letter, ShortVowel vowel)
 {
     const bool alif = bareLetter(letter) == "ا";

@@ -24,6 +24,11 @@ struct LessonLetter {
 // teach one letter. Throws LessonError when the table teaches no letter.
 std::vector<LessonLetter> lessonLetters(const LessonTable& table);
 
+// The plain letter the lesson's synthetic voice says `letter` as, where it
+// has no sound of its own for it (ض as د, ظ as ذ: only the backed vowel
+// beside them differs); else empty. A teacher's recording can say it truly.
+std::string_view saidByTheVoiceAs(std::string_view letter);
+
 enum class ShortVowel { Fatha, Kasra, Damma };
 inline constexpr std::array<ShortVowel, 3> kShortVowels{ShortVowel::Fatha, ShortVowel::Kasra, ShortVowel::Damma};
 

@@ -161,6 +161,30 @@ std::vector<std::string> partsOf(const std::string& written)
     return parts;
 }
 
+// The engine's sound for `input`, as the generator asks it.
+QByteArray sound(const std::string& input)
+{
+    QProcess espeak;
+    espeak.start(QStringLiteral(ESPEAK_NG), {"-v", "ar", "-s", "120", "--stdout", QString::fromStdString(input)});
+    if (!espeak.waitForFinished(20000) || espeak.exitCode() != 0)
+        throw LessonError("espeak-ng failed on " + input);
+    return espeak.readAllStandardOutput();
+}
+
+// The letters the lesson tells the learner the voice cannot say are exactly
+// those the engine says as their plain partner, sound for sound: if a newer
+// engine gives them a sound of their own, the note on their pages goes.
+TEST(Voice, SaysAsPlainExactlyTheLettersTheLessonSaysItDoes)
+{
+    const std::pair<const char*, std::pair<std::string, std::string>> emphatics[] = {
+        {"ص", {"s[", "s"}}, {"ض", {"dH", "d"}}, {"ط", {"t[", "t"}}, {"ظ", {"Z", "D"}}};
+    for (const auto& [letter, phonemes] : emphatics) {
+        const QByteArray heavy = sound("[[" + phonemes.first + "a]]");
+        EXPECT_GT(heavy.size(), 1000) << letter;
+        EXPECT_EQ(heavy == sound("[[" + phonemes.second + "a]]"), !saidByTheVoiceAs(letter).empty()) << letter;
+    }
+}
+
 TEST(VoiceManifest, NamesEveryRecordingWithWhatTheTableSays)
 {
     const LessonTable table = LessonTable::parse(readFileBytes(CONTENT_TABLE));

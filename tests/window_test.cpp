@@ -243,6 +243,15 @@ TEST(Window, EveryPageHasAGuidanceLineThatCoversNoControl)
                                         ? QStringLiteral("Listen, then pick the letter or the word you heard.")
                                     : kind == QStringLiteral("TabSheet32")
                                         ? QStringLiteral("Watch a letter being written, trace it, then write it from memory.")
+                                    // The pages of the letters the voice says as plain ones say so.
+                                    : kind == QStringLiteral("TabSheet15")
+                                        ? QString::fromUtf8("Click a picture to hear it. The computer voice says ض like د: listen for "
+                                                            "the deep vowel beside it. A teacher's own recording (voice/15.mp3 in "
+                                                            "the teacher's folder) can say it truly.")
+                                    : kind == QStringLiteral("TabSheet17")
+                                        ? QString::fromUtf8("Click a picture to hear it. The computer voice says ظ like ذ: listen for "
+                                                            "the deep vowel beside it. A teacher's own recording (voice/17.mp3 in "
+                                                            "the teacher's folder) can say it truly.")
                                         : QStringLiteral("Click a picture to hear it."));
         EXPECT_TRUE(guidance->isVisible());
         // The text fits its place.

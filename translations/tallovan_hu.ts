@@ -679,6 +679,10 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
 <context>
     <name>lesson::TForm1</name>
     <message>
+        <source>The computer voice says %1 like %2: listen for the deep vowel beside it. A teacher&apos;s own recording (voice/%3 in the teacher&apos;s folder) can say it truly.</source>
+        <translation>A gépi hang a %1 betűt ugyanúgy ejti, mint a %2 betűt: figyeld a mellette álló mély magánhangzót. A tanár saját felvétele (a tanári mappában: voice/%3) pontosan ejtheti.</translation>
+    </message>
+    <message>
         <source>Watch a letter being written, trace it, then write it from memory.</source>
         <translation>Nézd meg, hogyan írjuk a betűt, rajzold át, majd írd le emlékezetből.</translation>
     </message>
