@@ -83,6 +83,8 @@ QSize extentOf(const std::vector<const PictureRow*>& rows)
 
 // What the learner does on each kind of page, said in one line at its top.
 constexpr const char* kLetterGuidance = QT_TRANSLATE_NOOP("lesson::TForm1", "Click a picture to hear it.");
+constexpr const char* kSignsGuidance = QT_TRANSLATE_NOOP(
+    "lesson::TForm1", "The signs written over and under the letters: click an example to hear it.");
 // On the page of a letter the synthetic voice says as a plain one.
 constexpr const char* kVoiceNote = QT_TRANSLATE_NOOP(
     "lesson::TForm1", "The computer voice says %1 like %2: listen for the deep vowel beside it. A teacher's own "
@@ -373,18 +375,25 @@ void TForm1::buildPages()
         PageSheet* sheet = nullptr;
         QString toolTip;
         switch (entry.kind) {
-        case PageKind::Letter: {
+        case PageKind::Letter:
+        case PageKind::Signs: {
+            // The Signs page is a page of pictures like a letter page's, but
+            // teaches no letter: it counts for none of the letters met.
+            const bool signs = entry.kind == PageKind::Signs;
             const auto rows = m_content.table.page(entry.letterPage);
             auto* page = new LetterPage(nullptr, rows, m_errors, m_pictureWorkers, play);
             sheet = new PageSheet(page, QString::fromStdString(entry.sheet), extentOf(rows),
-                                  [guidance, places = placesOf(rows), text = letterGuidance(rows)](QWidget& shown) {
+                                  [guidance, places = placesOf(rows),
+                                   text = signs ? QCoreApplication::translate("lesson::TForm1", kSignsGuidance)
+                                                : letterGuidance(rows)](QWidget& shown) {
                                       guidance->add(&shown, text, places);
                                   });
-            toolTip = letterTabToolTip(rows);
+            if (!signs)
+                toolTip = letterTabToolTip(rows);
             m_letterPages.resize(std::size_t(m_pages->count()) + 1, nullptr);
             m_letterPages.back() = page;
             m_tabLetterPage.resize(std::size_t(m_pages->count()) + 1, 0);
-            m_tabLetterPage.back() = entry.letterPage;
+            m_tabLetterPage.back() = signs ? 0 : entry.letterPage;
             break;
         }
         case PageKind::Dictation:

@@ -40,6 +40,19 @@ std::vector<std::string> PictureRow::syllablesAtWork() const
     return syllables;
 }
 
+std::vector<std::string> PictureRow::examples() const
+{
+    std::vector<std::string> examples;
+    std::size_t start = 0;
+    while (start < arabic.size()) {
+        const std::size_t end = std::min(arabic.find(' ', start), arabic.size());
+        if (end > start)
+            examples.push_back(arabic.substr(start, end - start));
+        start = end + 1;
+    }
+    return examples;
+}
+
 std::string PictureRow::letter() const
 {
     const auto letters = baseLetters(arabic);
@@ -79,6 +92,8 @@ LessonTable LessonTable::parse(std::string_view text)
             picture.role = PictureRole::Word;
         else if (role == "strip")
             picture.role = PictureRole::Strip;
+        else if (role == "sign")
+            picture.role = PictureRole::Sign;
         else
             row.fail("unknown role \"" + role + "\"");
         picture.left = row.number(3);
@@ -98,11 +113,11 @@ LessonTable LessonTable::parse(std::string_view text)
             row.fail(picture.control + " is clickable but has no recording");
         if (picture.role == PictureRole::Strip) {
             if (!lastWord || table.m_rows[*lastWord].page != picture.page)
-                row.fail("strip " + picture.control + " does not follow a word picture of its page");
+                row.fail("strip " + picture.control + " does not follow a word or sign picture of its page");
             picture.hungarian = table.m_rows[*lastWord].hungarian;
             picture.english = table.m_rows[*lastWord].english;
         }
-        if (picture.role == PictureRole::Word)
+        if (picture.role == PictureRole::Word || picture.role == PictureRole::Sign)
             lastWord = table.m_rows.size();
         else
             lastWord.reset();

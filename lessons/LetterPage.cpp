@@ -57,9 +57,9 @@ void LetterPage::build()
         if (row->clickable()) {
             view->setToolTip(caption);
             // What pressing does, never the name again.
-            view->setAccessibleDescription(row->role == PictureRole::Letter
-                                               ? tr("Plays the letter's name and its sounds with a, i and u")
-                                               : tr("Plays the word in Arabic"));
+            view->setAccessibleDescription(row->role == PictureRole::Letter ? tr("Plays the letter's name and its sounds with a, i and u")
+                                           : row->role == PictureRole::Sign ? tr("Plays the examples in Arabic, one by one")
+                                                                            : tr("Plays the word in Arabic"));
             connect(view, &PictureView::activated, this, [this, sound = row->sound] { m_activate(sound); });
         }
         view->show();

@@ -28,13 +28,15 @@ PageList PageList::parse(std::string_view text)
             page.kind = PageKind::Practice;
         else if (kind == "writing")
             page.kind = PageKind::Writing;
+        else if (kind == "signs")
+            page.kind = PageKind::Signs;
         else
             row.fail("unknown kind of page \"" + kind + "\"");
         if (page.sheet.empty() || page.caption.empty())
             row.fail("a page needs a sheet name and a caption");
         if (!sheets.insert(page.sheet).second)
             row.fail("the sheet " + page.sheet + " is listed twice");
-        if (page.kind == PageKind::Letter)
+        if (page.kind == PageKind::Letter || page.kind == PageKind::Signs)
             page.letterPage = ++list.m_letterPages;
         list.m_pages.push_back(std::move(page));
     });

@@ -9,7 +9,7 @@ namespace lesson {
 
 class LessonTable;
 
-enum class PageKind { Letter, Dictation, Practice, Writing };
+enum class PageKind { Letter, Dictation, Practice, Writing, Signs };
 
 // One tab of the window, as the page list gives it.
 struct PageEntry {
@@ -17,7 +17,7 @@ struct PageEntry {
     PageKind kind = PageKind::Letter;
     std::string caption;
     std::string hungarianCaption;  // empty: `caption` in every language
-    int letterPage = 0;  // for a letter page, its page in the content table (1-based); else 0
+    int letterPage = 0;  // for a letter or the Signs page, its page in the content table (1-based); else 0
 
     // The caption a learner reads under a Hungarian locale or any other.
     const std::string& captionIn(bool hungarian) const
@@ -27,8 +27,8 @@ struct PageEntry {
 };
 
 // The window's pages in tab order (lessons/pages.tsv): "sheet | kind |
-// caption | hungarian" a row, "#" starting a comment line. Letter rows are
-// the content table's pages in order.
+// caption | hungarian" a row, "#" starting a comment line. Letter rows, and
+// the Signs row after them, are the content table's pages in order.
 class PageList {
 public:
     // Throws LessonError naming the line of the first malformed row.

@@ -43,7 +43,7 @@ TEST(LessonTable, MalformedRowsNameTheirLine)
         {"\n1 | Image1 | button | 1 | 2 | 3 | 4 | 1.mp3 | ا | 1 | | Alif |", "line 2: unknown role \"button\""},
         {"1 | Image1 | letter | 1 | 2 | 3 | 4 | | ا | 1 | | Alif |", "Image1 is clickable but has no recording"},
         {"1 | Image1 | letter | 1 | 2 | 0 | 4 | 1.mp3 | ا | 1 | | Alif |", "a picture needs a control name and a size"},
-        {"1 | Image69 | strip | 1 | 2 | 3 | 4 | | | | | |", "strip Image69 does not follow a word picture"},
+        {"1 | Image69 | strip | 1 | 2 | 3 | 4 | | | | | |", "strip Image69 does not follow a word or sign picture"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -143,11 +143,25 @@ const char* const kLetters[] = {"ا", "ا", "ب", "ت", "ث", "ج", "ح", "خ", 
 
 TEST_F(ShippedTable, EveryPageHasItsLetterWordsAndRecordings)
 {
-    ASSERT_EQ(table.pageCount(), int(std::size(kBindings)));
+    // The letter pages, then the Signs page.
+    const int letterPages = int(std::size(kBindings));
+    ASSERT_EQ(table.pageCount(), letterPages + 1);
     std::set<std::string> sounds;
     std::set<std::string> controls;
     std::size_t wordCount = 0;
-    for (int page = 1; page <= table.pageCount(); ++page) {
+    std::size_t signRows = 0;
+    for (const PictureRow* row : table.page(letterPages + 1)) {
+        EXPECT_TRUE(row->role == PictureRole::Sign || row->role == PictureRole::Strip) << row->control;
+        EXPECT_TRUE(controls.insert(row->control).second) << row->control << " twice";
+        if (row->role == PictureRole::Sign) {
+            EXPECT_TRUE(sounds.insert(row->sound).second) << row->sound << " twice";
+            EXPECT_FALSE(row->examples().empty()) << row->control;
+        }
+        ++signRows;
+    }
+    EXPECT_EQ(signRows, 2 * sounds.size()) << "a strip under every sign";
+    const std::size_t signSounds = sounds.size();
+    for (int page = 1; page <= letterPages; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
         std::istringstream expected(kBindings[page - 1]);
         std::string letterSound;
@@ -192,8 +206,8 @@ TEST_F(ShippedTable, EveryPageHasItsLetterWordsAndRecordings)
         EXPECT_EQ(i, words.size());
     }
     // Every word has a recording of its own, and a strip under it.
-    EXPECT_EQ(sounds.size(), wordCount);
-    EXPECT_EQ(table.rows().size(), std::size_t(table.pageCount()) + 2 * wordCount);
+    EXPECT_EQ(sounds.size(), signSounds + wordCount);
+    EXPECT_EQ(table.rows().size(), std::size_t(letterPages) + 2 * wordCount + signRows);
 }
 
 // A learner sees each letter at work where it changes its shape: inside and
@@ -306,6 +320,8 @@ TEST_F(ShippedTable, EveryPageShowsItsLetterInEveryPlaceItsJoiningAllows)
             for (const int place : row->taughtLetters())
                 ++places[placeOf(letters, std::size_t(place - 1))];
         }
+        if (letter.empty())
+            continue;  // the Signs page teaches no letter
         std::vector<std::string> required;
         if (letter == "أ" || letter == "إ" || letter == "آ")
             required = {"start"};
@@ -401,9 +417,20 @@ TEST_F(ShippedTable, GeometryStaysWithinThePageLayout)
             word = &row;
             break;
         }
+        case PictureRole::Sign:
+            // The Signs page: a grid of three columns within a letter page's extent.
+            EXPECT_TRUE(row.left >= 8 && row.left + row.width <= 790) << row.left;
+            EXPECT_TRUE(row.top >= 40 && row.top + row.height <= 520) << row.top;
+            word = &row;
+            break;
         case PictureRole::Strip:
             ASSERT_NE(word, nullptr);
             EXPECT_LE(std::abs(row.top - (word->top + word->height)), 6);
+            if (word->role == PictureRole::Sign) {
+                EXPECT_EQ(row.left, word->left);
+                EXPECT_EQ(row.width, word->width);
+                break;
+            }
             EXPECT_LE(std::abs(row.left - word->left), 24);
             EXPECT_TRUE(row.width >= 313 && row.width <= 369 && row.height >= 41 && row.height <= 50);
             break;

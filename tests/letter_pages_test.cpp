@@ -25,7 +25,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(lesson.form.get()));
         ASSERT_TRUE(lesson.openSound());
     }
-    QWidget* page(int number) { return lesson.form->PageControl1()->widget(number - 1); }
+    // The tab of a page of the picture table: the letter pages come first, in
+    // its order; the Signs page after the others.
+    int tabOf(int number) const
+    {
+        return number <= kLetterPages ? number - 1 : lesson.form->PageControl1()->indexOf(signsSheet());
+    }
+    QWidget* signsSheet() const { return lesson.form->PageControl1()->findChild<QWidget*>(QStringLiteral("TabSheet33")); }
+    QWidget* page(int number) { return lesson.form->PageControl1()->widget(tabOf(number)); }
+    static constexpr int kLetterPages = 29;
     PictureView* picture(int number, const std::string& control)
     {
         return page(number)->findChild<PictureView*>(QString::fromStdString(control));
@@ -42,7 +50,7 @@ TEST_F(LetterPages, EveryPictureIsPlacedAndEveryClickPlaysItsOwnRecording)
     int clickable = 0;
     for (const PictureRow& row : table.rows()) {
         SCOPED_TRACE(row.control);
-        lesson.form->PageControl1()->setCurrentIndex(row.page - 1);
+        lesson.form->PageControl1()->setCurrentIndex(tabOf(row.page));
         ASSERT_TRUE(lesson.picturesArrive());
         PictureView* view = picture(row.page, row.control);
         ASSERT_NE(view, nullptr);
@@ -64,8 +72,11 @@ TEST_F(LetterPages, EveryPictureIsPlacedAndEveryClickPlaysItsOwnRecording)
                 << "clicks on a strip reach no picture";
         }
     }
-    // Every page's letter and every word.
-    EXPECT_EQ(clickable, testing::shippedTable().pageCount() + testing::shippedWordCount());
+    // Every page's letter, every word and every sign.
+    const auto signs = std::count_if(table.rows().begin(), table.rows().end(),
+                                     [](const PictureRow& row) { return row.role == PictureRole::Sign; });
+    EXPECT_GT(signs, 0);
+    EXPECT_EQ(clickable, kLetterPages + testing::shippedWordCount() + int(signs));
     EXPECT_TRUE(lesson.shown.isEmpty()) << lesson.shown.join("\n").toStdString();
 }
 

@@ -49,8 +49,8 @@ struct Coverage {
 };
 
 // Within the letter's own ink box, left and right edges inset by 30 %: a
-// neighbour's tail reaching under it (the bowl of a final غ under the ا of
-// دِمَاغ) lies below the box.
+// neighbour's tail reaching under it (the bowl of a final غ under the ل of
+// مَبْلَغ) lies below the box.
 Coverage coverage(const QImage& image, const QRectF& box)
 {
     Coverage seen;

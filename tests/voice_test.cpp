@@ -41,7 +41,8 @@ Expected expectedFrom(const std::string& vowelled)
         const std::size_t back = i > 1 && w[i - 1] == kShadda ? 2 : 1;
         const char32_t before = i >= back ? w[i - back] : 0;
         const char32_t after = i + 1 < w.size() ? w[i + 1] : 0;
-        if (c == kFatha || c == kKasra || c == kDamma)
+        // A tanwīn is its vowel and an n.
+        if (c == kFatha || c == kKasra || c == kDamma || (c >= kFathatan && c <= kFathatan + 2))
             ++e.vowels;
         if (c == kShadda)
             ++e.doubled;

@@ -45,14 +45,16 @@ TEST(Window, TitleCaptionSizeAndPages)
 
     const QStringList captions{"Alif 2", "Alif 1", "Baa",   "Ta",   "Tha",  "Jim",  "Ha",   "hkaa", "Dal",  "Dhal",
                                "Ra",     "Zin",    "Sin",   "Chin", "Sad",  "thad", "Ta",   "tha",  "aayn", "Ghayn",
-                               "Faa",    "Kaaf",   "kaaf",  "Lam",  "Mim",  "Noun", "Haa",  "Waw",  "Yaa",  "Dictation", "Practice", "Writing"};
+                               "Faa",    "Kaaf",   "kaaf",  "Lam",  "Mim",  "Noun", "Haa",  "Waw",  "Yaa",  "Dictation", "Practice", "Writing",
+                               "Signs"};
     const QStringList names{"TabSheet3",  "TabSheet8",  "TabSheet1",  "TabSheet2",  "TabSheet4",  "TabSheet5",
                             "TabSheet6",  "TabSheet7",  "TabSheet29", "TabSheet9",  "TabSheet10", "TabSheet11",
                             "TabSheet12", "TabSheet13", "TabSheet14", "TabSheet15", "TabSheet16", "TabSheet17",
                             "TabSheet18", "TabSheet19", "TabSheet20", "TabSheet21", "TabSheet22", "TabSheet23",
-                            "TabSheet24", "TabSheet25", "TabSheet26", "TabSheet27", "TabSheet28", "TabSheet30", "TabSheet31", "TabSheet32"};
+                            "TabSheet24", "TabSheet25", "TabSheet26", "TabSheet27", "TabSheet28", "TabSheet30", "TabSheet31", "TabSheet32",
+                            "TabSheet33"};
     QTabWidget* pages = form.PageControl1();
-    ASSERT_EQ(pages->count(), 32);
+    ASSERT_EQ(pages->count(), 33);
     for (int i = 0; i < pages->count(); ++i) {
         EXPECT_EQ(pages->tabText(i), captions[i]);
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
@@ -243,6 +245,8 @@ TEST(Window, EveryPageHasAGuidanceLineThatCoversNoControl)
                                         ? QStringLiteral("Listen, then pick the letter or the word you heard.")
                                     : kind == QStringLiteral("TabSheet32")
                                         ? QStringLiteral("Watch a letter being written, trace it, then write it from memory.")
+                                    : kind == QStringLiteral("TabSheet33")
+                                        ? QStringLiteral("The signs written over and under the letters: click an example to hear it.")
                                     // The pages of the letters the voice says as plain ones say so.
                                     : kind == QStringLiteral("TabSheet15")
                                         ? QString::fromUtf8("Click a picture to hear it. The computer voice says ض like د: listen for "

@@ -202,6 +202,8 @@ QImage PicturePainter::render(const PictureRow& row, int scale) const
         return letterPicture(row, scale);
     case PictureRole::Word:
         return wordPicture(row, scale);
+    case PictureRole::Sign:
+        return signPicture(row, scale);
     case PictureRole::Strip:
         break;
     }
@@ -413,6 +415,47 @@ QImage PicturePainter::wordPicture(const PictureRow& row, int scale) const
     return image;
 }
 
+// A sign's examples side by side, read from the right, each in a cell of its
+// own, all in the blue a taught letter is drawn in and at one size: as large
+// as the tallest and widest allow.
+QImage PicturePainter::signPicture(const PictureRow& row, int scale) const
+{
+    QImage image = blank(row, kPaper, scale);
+    QPainter painter(&image);
+    prepare(painter);
+    const std::vector<std::string> examples = row.examples();
+    if (examples.empty())
+        return image;
+    const qreal cell = (row.width - 16) / qreal(examples.size());
+    const auto shapeAll = [&](const QFont& font) {
+        std::vector<std::unique_ptr<ShapedWord>> shaped;
+        for (const std::string& example : examples)
+            shaped.push_back(std::make_unique<ShapedWord>(q(example), font));
+        return shaped;
+    };
+    QFont font = sized(m_arabic, row.height * 0.62);
+    auto shaped = shapeAll(font);
+    qreal shrink = 1;
+    for (const auto& word : shaped)
+        shrink = std::min({shrink, (cell - 12) / word->ink().width(), (row.height - 14) / word->ink().height()});
+    if (shrink < 1) {
+        font = sized(font, font.pixelSize() * shrink);
+        shaped = shapeAll(font);
+    }
+    // One line for all: the examples sit on one baseline.
+    QRectF ink;
+    for (const auto& word : shaped)
+        ink |= word->ink();
+    const qreal top = (row.height - ink.height()) / 2 - ink.top();
+    for (std::size_t i = 0; i < shaped.size(); ++i) {
+        const ShapedWord& word = *shaped[i];
+        const qreal centre = row.width - 8 - cell * (qreal(i) + 0.5);
+        const qreal left = centre - word.ink().center().x();
+        word.draw(painter, QPointF(left + word.width(), top), kLetterBlue, {}, kLetterBlue);
+    }
+    return image;
+}
+
 // The art where the word picture has it, so that when the check turns to the
 // word picture the illustration stays put and only the word appears beside it.
 QImage PicturePainter::wordlessPicture(const PictureRow& row, int scale) const
@@ -438,9 +481,14 @@ QImage PicturePainter::stripPicture(const PictureRow& row, int scale) const
     QImage image = blank(row, kStripPaper, scale);
     QPainter painter(&image);
     prepare(painter);
-    painter.setFont(sized(m_latin, row.height * 0.46));
+    // A caption wider than its strip is made smaller, never cut.
+    QFont font = sized(m_latin, row.height * 0.46);
+    const QString caption = q(row.caption());
+    if (const qreal natural = QFontMetricsF(font).horizontalAdvance(caption); natural > row.width - 12)
+        font = sized(font, font.pixelSize() * (row.width - 12) / natural);
+    painter.setFont(font);
     painter.setPen(kInk);
-    painter.drawText(QRectF(0, 0, row.width, row.height), Qt::AlignCenter, q(row.caption()));
+    painter.drawText(QRectF(0, 0, row.width, row.height), Qt::AlignCenter, caption);
     return image;
 }
 
@@ -493,9 +541,11 @@ void writeLessonPictures(const QString& tablePath, const QString& qrcPath, const
             for (std::size_t s = 0; s < kPictureScales.size(); ++s)
                 wordlessPictures[s] = painter.wordlessPicture(row, kPictureScales[s]);
         }
-        if (row.role != PictureRole::Strip)
+        if (row.role == PictureRole::Sign)
+            word = nullptr;
+        // A word and its strip make one dictation entry; a sign's strip none.
+        if (row.role != PictureRole::Strip || !word)
             continue;
-        // A word and its strip make one dictation entry.
         const DictationPictureNames names = dictationPictureNames(*word);
         for (const std::string& n : {names.word, names.strip, names.wordless}) {
             if (!dictationNames.insert(n).second)

@@ -102,6 +102,7 @@ public:
 private:
     QImage letterPicture(const PictureRow& row, int scale) const;
     QImage wordPicture(const PictureRow& row, int scale) const;
+    QImage signPicture(const PictureRow& row, int scale) const;
     QImage stripPicture(const PictureRow& row, int scale) const;
 
     QFont m_arabic;

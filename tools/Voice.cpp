@@ -284,6 +284,8 @@ std::string restress(std::string_view phonemes)
 
 std::vector<std::string> spokenParts(const PictureRow& row)
 {
+    if (row.role == PictureRole::Sign)
+        return row.examples();
     if (row.role != PictureRole::Letter)
         return {row.arabic};
     std::vector<std::string> parts{row.letterName()};

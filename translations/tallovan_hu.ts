@@ -421,6 +421,10 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
 <context>
     <name>lesson::LetterPage</name>
     <message>
+        <source>Plays the examples in Arabic, one by one</source>
+        <translation>Egymás után lejátssza a példákat arabul</translation>
+    </message>
+    <message>
         <source>Plays the letter&apos;s name and its sounds with a, i and u</source>
         <translation>Lejátssza a betű nevét és hangjait a, i és u magánhangzóval</translation>
     </message>
@@ -678,6 +682,10 @@ Kapcsolók nélkül a lecke ablaka nyílik meg.</translation>
 </context>
 <context>
     <name>lesson::TForm1</name>
+    <message>
+        <source>The signs written over and under the letters: click an example to hear it.</source>
+        <translation>A betűk fölé és alá írt jelek: kattints egy példára, és hallgasd meg!</translation>
+    </message>
     <message>
         <source>The computer voice says %1 like %2: listen for the deep vowel beside it. A teacher&apos;s own recording (voice/%3 in the teacher&apos;s folder) can say it truly.</source>
         <translation>A gépi hang a %1 betűt ugyanúgy ejti, mint a %2 betűt: figyeld a mellette álló mély magánhangzót. A tanár saját felvétele (a tanári mappában: voice/%3) pontosan ejtheti.</translation>
