@@ -28,15 +28,10 @@ std::string PictureRow::letterName() const
 
 std::vector<std::string> PictureRow::syllablesAtWork() const
 {
-    std::vector<std::string> syllables;
-    std::size_t start = arabic.find(' ');
-    while (start != std::string::npos) {
-        const std::size_t end = arabic.find(' ', start + 1);
-        const std::string syllable = arabic.substr(start + 1, end == std::string::npos ? end : end - start - 1);
-        if (!syllable.empty())
-            syllables.push_back(syllable);
-        start = end;
-    }
+    // The name first, then the syllables: the examples after the first.
+    std::vector<std::string> syllables = examples();
+    if (!syllables.empty())
+        syllables.erase(syllables.begin());
     return syllables;
 }
 
