@@ -53,17 +53,27 @@ std::vector<LetterForm> formsOf(std::string_view letter)
     return {LetterForm::Isolated, LetterForm::Initial, LetterForm::Medial, LetterForm::Final};
 }
 
-std::string formText(std::string_view letter, LetterForm form)
+namespace {
+
+// The letter with `neighbour` on each side the form joins.
+std::string withNeighbours(std::string_view letter, LetterForm form, std::string_view neighbour)
 {
     const bool joinedBefore = form == LetterForm::Medial || form == LetterForm::Final;
     const bool joinedAfter = form == LetterForm::Initial || form == LetterForm::Medial;
     std::string text;
     if (joinedBefore)
-        text += kJoiner;
+        text += neighbour;
     text += letter;
     if (joinedAfter)
-        text += kJoiner;
+        text += neighbour;
     return text;
+}
+
+}  // namespace
+
+std::string formText(std::string_view letter, LetterForm form)
+{
+    return withNeighbours(letter, form, kJoiner);
 }
 
 LetterForm formItHas(std::string_view letter, LetterForm form)
@@ -78,17 +88,7 @@ LetterForm formItHas(std::string_view letter, LetterForm form)
 
 std::string formShown(std::string_view letter, LetterForm form)
 {
-    constexpr std::string_view kTatweel = "ـ";
-    form = formItHas(letter, form);
-    const bool joinedBefore = form == LetterForm::Medial || form == LetterForm::Final;
-    const bool joinedAfter = form == LetterForm::Initial || form == LetterForm::Medial;
-    std::string text;
-    if (joinedBefore)
-        text += kTatweel;
-    text += letter;
-    if (joinedAfter)
-        text += kTatweel;
-    return text;
+    return withNeighbours(letter, formItHas(letter, form), "\u0640");
 }
 
 std::string writingItem(std::string_view letter, LetterForm form)
